@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cataloguereader.h"
 
-#include "catalogue.h"
 #include "runerror.h"
 
 #include <QCoreApplication>

@@ -9,10 +9,22 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
 namespace clubdraw {
+
+// The most clubs a catalogue holds. Counters were 16-bit with one value
+// kept back, and catalogues written for that limit must still load, and
+// fail, as they always have.
+inline constexpr int maxClubs = 32766;
+
+// About as many clubs as `bytes` of catalogue can hold (a short line is
+// some 24 bytes), never more than load: room to reserve up front.
+inline qsizetype expectedClubs(qsizetype bytes) {
+    return std::min<qsizetype>(bytes / 24 + 1, maxClubs);
+}
 
 // Reads catalogue records one at a time straight from the file's bytes.
 //

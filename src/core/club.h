@@ -2,10 +2,10 @@
 #pragma once
 
 #include <QChar>
+#include <QHashFunctions>
 #include <QString>
 
 #include <cstdint>
-#include <utility>
 
 namespace clubdraw {
 
@@ -25,9 +25,20 @@ struct Club {
 
 // What makes a club the same club: its nation and its name, compared
 // exactly. Listed twice, in one division or two, it is one club.
-using ClubIdentity = std::pair<QString, QString>;
+struct ClubIdentity {
+    QString nation;
+    QString name;
+
+    bool operator==(const ClubIdentity&) const = default;
+    bool operator<(const ClubIdentity& other) const {
+        return nation != other.nation ? nation < other.nation : name < other.name;
+    }
+};
 inline ClubIdentity clubIdentity(const Club& club) {
     return {club.nation, club.name};
+}
+inline size_t qHash(const ClubIdentity& identity, size_t seed = 0) {
+    return qHashMulti(seed, identity.nation, identity.name);
 }
 
 } // namespace clubdraw

@@ -23,13 +23,13 @@ public:
     // Adds the club; false when it is there already.
     bool insert(QStringView nation, QStringView name);
     bool insert(const Club& club) { return insert(club.nation, club.name); }
-    bool insert(const ClubIdentity& identity) { return insert(identity.first, identity.second); }
+    bool insert(const ClubIdentity& identity) { return insert(identity.nation, identity.name); }
 
     // The club's number, or -1 when it is not there.
     int indexOf(QStringView nation, QStringView name) const;
     bool contains(const Club& club) const { return indexOf(club.nation, club.name) >= 0; }
     bool contains(const ClubIdentity& identity) const {
-        return indexOf(identity.first, identity.second) >= 0;
+        return indexOf(identity.nation, identity.name) >= 0;
     }
 
     int count() const { return static_cast<int>(m_keys.size()); }

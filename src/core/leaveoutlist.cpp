@@ -125,8 +125,8 @@ std::uint16_t LeaveOutList::fingerprint(const CatalogueLookup& lookup) const {
     for (const ClubIdentity& identity : found) {
         // Each text ends in a zero byte, which no text holds: no two lists
         // hash alike by where their texts break.
-        hash.addData(identity.first.toUtf8().append('\0'));
-        hash.addData(identity.second.toUtf8().append('\0'));
+        hash.addData(identity.nation.toUtf8().append('\0'));
+        hash.addData(identity.name.toUtf8().append('\0'));
     }
     const QByteArray digest = hash.result();
     return static_cast<std::uint16_t>((static_cast<unsigned char>(digest[0]) << 8) |
@@ -162,7 +162,7 @@ LeaveOutList LeaveOutList::read(const QString& path) {
 QByteArray LeaveOutList::toBytes() const {
     QByteArray bytes;
     for (const ClubIdentity& identity : m_lines)
-        bytes += quoted(identity.first) + ',' + quoted(identity.second) + '\n';
+        bytes += quoted(identity.nation) + ',' + quoted(identity.name) + '\n';
     return bytes;
 }
 

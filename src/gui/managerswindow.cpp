@@ -706,7 +706,7 @@ QString ManagersWindow::keepName(const QString& manager) {
 
 QString ManagersWindow::clubText(const ClubIdentity& club) {
     //: A club and its nation in the lists of clubs left out
-    return tr("%1 (%2)").arg(club.second, club.first);
+    return tr("%1 (%2)").arg(club.name, club.nation);
 }
 
 void ManagersWindow::copyCode() {
