@@ -5,13 +5,12 @@
 
 #include "core/cataloguelookup.h"
 #include "core/divisionselection.h"
-#include "core/drawnclubs.h"
 #include "core/leaguedraw.h"
+#include "core/leaguenight.h"
 #include "core/leaveoutlist.h"
 #include "core/namesuggestion.h"
 #include "core/nationselection.h"
 #include "core/printable.h"
-#include "core/randomsource.h"
 #include "core/runerror.h"
 
 #include <QCommandLineParser>
@@ -41,6 +40,7 @@ struct DrawOptions {
     int count = 1;
     QStringList managers; // the rows' names; none for unnamed rows
     std::optional<std::uint64_t> seed;
+    QString words; // agreed words, which give the seed
     QString leaveOutFile;
     QString replay; // a draw's code, which fixes everything above but the names
     bool json = false;
@@ -102,13 +102,6 @@ protected:
         options.json = p.isSet(m_json);
         options.leaveOutFile = p.value(m_leaveOut);
         options.managers = p.values(m_manager);
-        for (qsizetype i = 0; i < options.managers.size(); ++i) {
-            const QString& manager = options.managers[i];
-            if (manager.trimmed().isEmpty())
-                return wrong(tr("--manager wants a name, not an empty one"));
-            if (options.managers.indexOf(manager) < i)
-                return wrong(tr("two rows are named \"%1\"").arg(manager));
-        }
         if (p.isSet(m_replay)) {
             // The code fixes what is drawn from, how many and the seed.
             for (const QCommandLineOption* fixed :
@@ -133,9 +126,9 @@ protected:
         if (p.isSet(m_seed) && p.isSet(m_words))
             return wrong(tr("--seed and --words both give the seed; give one"));
         if (p.isSet(m_words)) {
-            if (normalisedWords(p.value(m_words)).isEmpty())
+            options.words = p.value(m_words);
+            if (normalisedWords(options.words).isEmpty())
                 return wrong(tr("--words wants words, not an empty text"));
-            options.seed = seedFromWords(p.value(m_words));
         }
         options.database = p.isSet(m_normal) ? DatabaseType::Normal : DatabaseType::Minimum;
 
@@ -185,88 +178,58 @@ protected:
             return console.failure(
                 tr("the catalogue %1 holds no clubs").arg(shownPath(loaded->path)));
         const CatalogueLookup lookup(catalogue);
-        LeaveOutList leaveOut;
+        LeagueNight night(lookup);
+        if (const LeagueProblem problem = night.setManagers(options.managers, options.count))
+            return console.wrongArguments(leagueProblemText(problem));
         if (!options.leaveOutFile.isEmpty()) {
             try {
-                leaveOut = LeaveOutList::read(options.leaveOutFile);
+                night.setLeaveOut(LeaveOutList::read(options.leaveOutFile));
             } catch (const RunError& error) {
                 return console.failure(error.oneLine());
             }
         }
-        if (!options.replay.isEmpty())
-            return replay(options, lookup, leaveOut, console);
-
-        LeagueRequest request;
-        request.managerCount = options.count;
-        request.seed = options.seed ? *options.seed : randomSeed();
-        if (options.byNation) {
-            request.source = ClubSource::fromNations(options.ticks, options.database);
+        LeagueProblem problem;
+        if (!options.replay.isEmpty()) {
+            problem = night.replay(options.replay, !options.managers.isEmpty());
+            if (problem.kind == LeagueProblem::Kind::Code ||
+                problem.kind == LeagueProblem::Kind::CodeRowCount)
+                return console.wrongArguments(
+                    tr("cannot replay %1: %2")
+                        .arg(options.replay.trimmed(), leagueProblemText(problem)));
         } else {
-            const DivisionList list = collectDivisions(catalogue);
-            std::vector<DivisionKey> keys;
-            for (const QString& label : options.divisions) {
-                const std::vector<DivisionKey> found = divisionsLabelled(list, label);
-                if (found.empty())
-                    return console.wrongArguments(
-                        tr("no division \"%1\" in %2%3")
-                            .arg(label, shownPath(loaded->path),
-                                 didYouMean(nearestName(label, list.labels()))));
-                keys.insert(keys.end(), found.begin(), found.end());
-            }
-            request.source = ClubSource::fromDivisions(std::move(keys));
+            const std::optional<ClubSource> source = sourceOrReport(options, *loaded, console);
+            if (!source)
+                return exitStatus::wrongArguments;
+            night.setSource(*source);
+            night.setWords(options.words);
+            night.setSeed(options.seed);
+            problem = night.draw();
         }
-
-        const LeagueOutcome outcome = runLeagueDraw(request, lookup, leaveOut);
-        if (!outcome.result.drawn())
-            return console.failure(shortfall(options, outcome.result, catalogue, leaveOut));
-        printClubs(outcome.result.clubs, options.json, console.out(), options.managers,
-                   outcome.code);
+        if (problem)
+            return console.failure(leagueProblemText(problem));
+        printClubs(night, !options.managers.isEmpty(), options.json, console.out());
         return exitStatus::success;
     }
 
 private:
-    int replay(const DrawOptions& options, const CatalogueLookup& lookup,
-               const LeaveOutList& leaveOut, const Console& console) const {
-        const Replay replayed = replayLeagueDraw(options.replay, lookup, leaveOut);
-        if (replayed.problem != CodeProblem::None)
-            return console.wrongArguments(
-                tr("cannot replay %1: %2")
-                    .arg(options.replay.trimmed(), codeProblemText(replayed.problem)));
-        const int rows = replayed.request.managerCount;
-        if (!options.managers.isEmpty() && options.managers.size() != rows)
-            return console.wrongArguments(tr("the code is for %n manager(s), not %1", nullptr, rows)
-                                              .arg(options.managers.size()));
-        const LeagueResult& result = replayed.outcome.result;
-        if (!result.drawn())
-            return console.failure(tr("only %n club(s) to draw from, fewer than the %1 rows",
-                                      nullptr, result.outlook.available)
-                                       .arg(result.rowsToDraw));
-        printClubs(result.clubs, options.json, console.out(), options.managers,
-                   replayed.outcome.code);
-        return exitStatus::success;
-    }
-
-    static QString shortfall(const DrawOptions& options, const LeagueResult& result,
-                             const Catalogue& catalogue, const LeaveOutList& leaveOut) {
-        const int available = result.outlook.available;
-        QString message =
-            result.outlook.shortfall == DrawOutlook::Shortfall::FewerThanCount
-                ? tr("only %n club(s) to draw from, fewer than --count %1", nullptr, available)
-                      .arg(options.count)
-                : tr("only %n club(s) to draw from; a draw needs at least %1", nullptr, available)
-                      .arg(minimumDrawSize);
-        // The Minimum database may be what limits it.
-        if (options.byNation && options.database == DatabaseType::Minimum) {
-            const CandidatePool normalPool =
-                buildNationPool(catalogue, options.ticks, DatabaseType::Normal);
-            // Counted as the draw counts: entries for one club, clubs for more.
-            const int normal = options.count == 1 && leaveOut.isEmpty()
-                                   ? drawOutlook(normalPool, 1).available
-                                   : clubsLeftIn(normalPool, leaveOut);
-            if (normal > available)
-                message += tr("; with --normal there are %n", nullptr, normal);
+    static std::optional<ClubSource> sourceOrReport(const DrawOptions& options,
+                                                    const LoadedCatalogue& loaded,
+                                                    const Console& console) {
+        if (options.byNation)
+            return ClubSource::fromNations(options.ticks, options.database);
+        const DivisionList list = collectDivisions(loaded.catalogue);
+        std::vector<DivisionKey> keys;
+        for (const QString& label : options.divisions) {
+            const std::vector<DivisionKey> found = divisionsLabelled(list, label);
+            if (found.empty()) {
+                console.wrongArguments(tr("no division \"%1\" in %2%3")
+                                           .arg(label, shownPath(loaded.path),
+                                                didYouMean(nearestName(label, list.labels()))));
+                return std::nullopt;
+            }
+            keys.insert(keys.end(), found.begin(), found.end());
         }
-        return message;
+        return ClubSource::fromDivisions(std::move(keys));
     }
 
     const QCommandLineOption m_nation{QStringLiteral("nation"), QString(), QStringLiteral("NAME")};

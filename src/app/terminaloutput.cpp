@@ -2,7 +2,7 @@
 #include "terminaloutput.h"
 
 #include "core/club.h"
-#include "core/leaguedraw.h"
+#include "core/leaguenight.h"
 #include "core/nationselection.h"
 #include "core/printable.h"
 
@@ -81,34 +81,28 @@ void printTable(const std::vector<std::pair<QString, QString>>& rows, QTextStrea
             << rows[i].second << '\n';
 }
 
-void printClubs(const std::vector<Club>& clubs, bool asJson, QTextStream& out,
-                const QStringList& managers, const QString& code) {
+void printClubs(const LeagueNight& night, bool named, bool asJson, QTextStream& out) {
+    const std::vector<LeagueRow>& rows = night.rows();
     if (!asJson) {
-        for (std::size_t row = 0; row < clubs.size(); ++row) {
-            const Club& club = clubs[row];
-            if (static_cast<qsizetype>(row) < managers.size())
-                out << printable(managers[static_cast<qsizetype>(row)]) << ": ";
-            //: A drawn club, then its division line: "Ajax in Holland, Eredivisie (level 1)"
-            out << QCoreApplication::translate("TerminalOutput", "%1 in %2")
-                       .arg(printable(club.name), printable(divisionLine(club)))
+        for (const LeagueRow& row : rows)
+            out << LeagueText::clubLine(named ? printable(row.manager) : QString(),
+                                        printable(row.club->name),
+                                        printable(divisionLine(*row.club)))
                 << '\n';
-        }
-        if (!code.isEmpty())
-            out << LeagueText::codeLine(code) << '\n';
+        out << LeagueText::codeLine(night.code()) << '\n';
         return;
     }
     QJsonArray array;
-    for (std::size_t row = 0; row < clubs.size(); ++row) {
-        const Club& club = clubs[row];
+    for (const LeagueRow& row : rows) {
+        const Club& club = *row.club;
         QJsonObject object{{QStringLiteral("team"), club.name},
                            {QStringLiteral("nation"), club.nation},
                            {QStringLiteral("division"), club.division},
                            {QStringLiteral("suffix"), club.divisionSuffix},
                            {QStringLiteral("line"), divisionLine(club)}};
-        if (static_cast<qsizetype>(row) < managers.size())
-            object.insert(QStringLiteral("manager"), managers[static_cast<qsizetype>(row)]);
-        if (!code.isEmpty())
-            object.insert(QStringLiteral("code"), code);
+        if (named)
+            object.insert(QStringLiteral("manager"), row.manager);
+        object.insert(QStringLiteral("code"), night.code());
         array.append(object);
     }
     // JSON escapes only C0 controls; the others would reach the terminal

@@ -3,6 +3,10 @@
 
 #include "core/club.h"
 
+namespace clubdraw {
+class LeagueNight;
+}
+
 #include <QString>
 #include <QStringList>
 
@@ -19,8 +23,7 @@ void printTable(const std::vector<std::pair<QString, QString>>& rows, QTextStrea
 
 // Each club on a line of its own with its division line, after its
 // manager's name when the rows are named, then the draw's code; or all of
-// them as one JSON array, each club with the code and its manager.
-void printClubs(const std::vector<Club>& clubs, bool asJson, QTextStream& out,
-                const QStringList& managers = {}, const QString& code = {});
+// them as one JSON array, each club with the code and, when named, its manager.
+void printClubs(const LeagueNight& night, bool named, bool asJson, QTextStream& out);
 
 } // namespace clubdraw

@@ -173,30 +173,4 @@ std::uint64_t randomSeed() {
     return QRandomGenerator::system()->generate64();
 }
 
-QString LeagueText::managerName(const QStringList& managers, int row) {
-    if (row < managers.size() && !managers[row].isEmpty())
-        return managers[row];
-    return tr("Manager %1").arg(row + 1);
-}
-
-QString LeagueText::codeLine(const QString& code) {
-    //: Last line of a copied or printed result
-    return tr("Code: %1").arg(code);
-}
-
-QString resultText(const QStringList& managers, const std::vector<Club>& clubs,
-                   const QString& code) {
-    QString text;
-    for (int row = 0; row < static_cast<int>(clubs.size()); ++row) {
-        const Club& club = clubs[static_cast<std::size_t>(row)];
-        //: Copied result: manager, club, division line, nation
-        text += LeagueText::tr("%1: %2 (%3), %4")
-                    .arg(LeagueText::managerName(managers, row), club.name, divisionLine(club),
-                         club.nation) +
-                u'\n';
-    }
-    text += LeagueText::codeLine(code) + u'\n';
-    return text;
-}
-
 } // namespace clubdraw

@@ -86,19 +86,4 @@ std::uint64_t seedFromWords(const QString& words);
 // A seed for a draw without words, from the system's random source.
 std::uint64_t randomSeed();
 
-class LeagueText {
-    Q_DECLARE_TR_FUNCTIONS(LeagueText)
-
-public:
-    // A row's name; an unnamed row is "Manager N".
-    static QString managerName(const QStringList& managers, int row);
-    // "Code: …", the last line of a printed or copied result.
-    static QString codeLine(const QString& code);
-};
-
-// "Copy the result": one line per row with its manager, club, division line
-// and nation, then the code.
-QString resultText(const QStringList& managers, const std::vector<Club>& clubs,
-                   const QString& code);
-
 } // namespace clubdraw

@@ -1,0 +1,173 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "cataloguelookup.h"
+#include "club.h"
+#include "clubsource.h"
+#include "drawcode.h"
+#include "leaveoutlist.h"
+
+#include <QCoreApplication>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace clubdraw {
+
+// One manager's row: the name is never empty, the club is the latest draw's.
+struct LeagueRow {
+    QString manager;
+    std::optional<Club> club;
+    bool kept = false;
+
+    bool operator==(const LeagueRow&) const = default;
+};
+
+// Why a league night refused a change or a draw. Carries what its text needs.
+struct LeagueProblem {
+    enum class Kind {
+        None,
+        NameInvisible,      // nothing in the name can be seen
+        NameHasControls,    // control characters, which a terminal or a chat would act on
+        NameTaken,          // another row has the name
+        TooFewRows,         // a league has at least minimumRows
+        NothingToKeep,      // the row has no club, or one left out
+        NoNationTicked,     // drawing from nations, none ticked
+        NoDivisionSelected, // drawing from divisions, none selected
+        EveryRowKept,       // nothing left to draw
+        TooFewClubs,        // fewer clubs than rows to draw
+        FewerThanTwo,       // a draw needs minimumDrawSize clubs to choose from
+        Code,               // a code that cannot be replayed
+        CodeRowCount,       // the code is for another number of rows than those named
+    };
+
+    Kind kind = Kind::None;
+    QString name;              // NameInvisible, NameHasControls, NameTaken
+    int available = 0;         // TooFewClubs, FewerThanTwo
+    int rows = 0;              // TooFewClubs, CodeRowCount: the rows to draw or the code's
+    int named = 0;             // CodeRowCount
+    std::optional<int> normal; // TooFewClubs: the clubs the Normal database would give
+    CodeProblem code = CodeProblem::None;
+
+    LeagueProblem() = default;
+    explicit LeagueProblem(Kind kind, QString name = {}) : kind(kind), name(std::move(name)) {}
+    static LeagueProblem shortOf(Kind kind, int available, int rows) {
+        LeagueProblem problem(kind);
+        problem.available = available;
+        problem.rows = rows;
+        return problem;
+    }
+
+    explicit operator bool() const { return kind != Kind::None; }
+    bool operator==(const LeagueProblem&) const = default;
+};
+
+// How a drawn club reads, in the window's copied result and on the command line.
+class LeagueText {
+    Q_DECLARE_TR_FUNCTIONS(LeagueText)
+
+public:
+    // "Ann: Ajax in Holland, Eredivisie (level 1)"; without a manager, the
+    // club and its division line alone.
+    static QString clubLine(const QString& manager, const QString& club,
+                            const QString& divisionLine);
+    // "Code: …", the last line of a printed or copied result.
+    static QString codeLine(const QString& code);
+};
+
+// The text of a problem, for the window and the command line alike.
+QString leagueProblemText(const LeagueProblem& problem);
+
+// One evening's league: the managers' rows, where the clubs come from, the
+// agreed words and the clubs left out, and the rules every front end shares.
+// The lookup must outlive it.
+class LeagueNight {
+    Q_DECLARE_TR_FUNCTIONS(LeagueNight)
+
+public:
+    // One club is no league.
+    static constexpr int minimumRows = 2;
+
+    // A seed for a draw without words; the system's by default.
+    using SeedSource = std::function<std::uint64_t()>;
+
+    explicit LeagueNight(const CatalogueLookup& lookup, SeedSource seeds = {});
+
+    const CatalogueLookup& lookup() const { return m_lookup; }
+    const std::vector<LeagueRow>& rows() const { return m_rows; }
+    int rowCount() const { return static_cast<int>(m_rows.size()); }
+    QStringList managers() const;
+
+    // The default name of a new row: "Manager N" with the lowest N from the
+    // row count up that no row has.
+    QString unusedName() const;
+    // Rows from the command line: each named, or unnamed (empty) for a
+    // default name. Replaces every row.
+    LeagueProblem setManagers(const QStringList& names, int rowCount);
+    // Adds a row at the end with unusedName(); its index.
+    int addRow();
+    LeagueProblem removeRow(int row);
+    // False when either row is out of range.
+    bool moveRow(int from, int to);
+    // A blank name gives the row a default one.
+    LeagueProblem renameRow(int row, const QString& name);
+    LeagueProblem setKept(int row, bool kept);
+
+    const ClubSource& source() const { return m_source; }
+    void setSource(ClubSource source);
+    const QString& words() const { return m_words; }
+    void setWords(const QString& words) { m_words = words; }
+    void setSeed(std::optional<std::uint64_t> seed) { m_seed = seed; }
+
+    const LeaveOutList& leaveOut() const { return m_leaveOut; }
+    // A club left out is never kept: rows that kept one are kept no more.
+    void setLeaveOut(LeaveOutList list);
+
+    // NoNationTicked or NoDivisionSelected, or none.
+    LeagueProblem sourceProblem() const;
+    // The clubs a draw chooses from, those left out not counted.
+    int clubsToDrawFrom() const;
+
+    // Draws every row afresh; drawAgain() keeps the rows kept. On success the
+    // rows hold their clubs and code() the draw's code.
+    LeagueProblem draw();
+    LeagueProblem drawAgain();
+    // Replays a code: the rows follow it, growing with default names or
+    // losing the last ones. `exactRows` refuses a code for another number of
+    // rows instead (the command line, whose rows are named by hand).
+    LeagueProblem replay(const QString& code, bool exactRows = false);
+
+    // The latest draw's code; empty until a draw, and after rows were added,
+    // removed or moved, since it replays the rows as drawn.
+    const QString& code() const { return m_code; }
+    // The rows the latest draw gave a new club, in row order.
+    const std::vector<int>& drawnRows() const { return m_drawnRows; }
+    // The rows replay() took away, by name, since the code had fewer.
+    const QStringList& rowsDropped() const { return m_dropped; }
+
+    // "Copy the result": a line per row, then the code.
+    QString resultText() const;
+
+private:
+    LeagueProblem checkedName(int row, const QString& name, QString& normalised) const;
+    LeagueProblem run(bool keepKept, std::uint64_t seed);
+    LeagueProblem shortfall(int available, int rowsToDraw) const;
+    void forgetCode();
+
+    const CatalogueLookup& m_lookup;
+    SeedSource m_seeds;
+    std::vector<LeagueRow> m_rows;
+    ClubSource m_source;
+    QString m_words;
+    std::optional<std::uint64_t> m_seed;
+    LeaveOutList m_leaveOut;
+    QString m_code;
+    std::vector<int> m_drawnRows;
+    QStringList m_dropped;
+};
+
+} // namespace clubdraw

@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/leaguenight.h"
+
+#include <QAbstractTableModel>
+#include <QFont>
+
+#include <vector>
+
+namespace clubdraw {
+
+// The league night's rows as a table: the manager and Keep are edited here,
+// through the league night's rules. While a reveal runs, the rows still to
+// land show what flickers instead of their club.
+class LeagueRowsModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    enum Column { ManagerColumn, ClubColumn, DivisionColumn, KeepColumn, ColumnCount };
+
+    explicit LeagueRowsModel(LeagueNight& night, QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+
+    // The row changes, through the league night.
+    int addRow();
+    LeagueProblem removeRow(int row);
+    bool moveRow(int from, int to);
+    // After the league night drew or replayed: every row afresh.
+    void reload();
+    // After the league night changed rows in place (a club left out is kept no more).
+    void refreshRows();
+    // Which club the landed ones are shown in.
+    void setBoldFont(const QFont& font) { m_bold = font; }
+
+    // The reveal: `rows` wait to land, each showing its picks until then.
+    void startReveal(const std::vector<int>& rows);
+    void showPick(int row, const QString& club, const QString& division);
+    void land(int row);
+    void landAll();
+    bool hasLanded(int row) const;
+
+Q_SIGNALS:
+    // A rename or a Keep that the league night refused.
+    void refused(const LeagueProblem& problem);
+
+private:
+    struct Pick {
+        bool waiting = false;
+        QString club;
+        QString division;
+    };
+
+    void rowChanged(int row);
+
+    LeagueNight& m_night;
+    std::vector<Pick> m_picks; // by row
+    QFont m_bold;
+};
+
+} // namespace clubdraw
