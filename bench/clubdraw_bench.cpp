@@ -9,6 +9,7 @@
 #include "core/cataloguelocation.h"
 #include "core/cataloguelookup.h"
 #include "core/leaguedraw.h"
+#include "core/leaguenight.h"
 #include "core/nationselection.h"
 #include "core/runerror.h"
 #include "gui/application.h"
@@ -26,6 +27,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRandomGenerator>
@@ -219,6 +221,34 @@ void timeListDivisions(const QString& path) {
 
 } // namespace
 
+// A code for 1,000 managers from every club of the Normal database.
+QString thousandRowCode(const Catalogue& catalogue) {
+    const CatalogueLookup lookup(catalogue);
+    LeagueNight night(lookup);
+    night.setManagers({}, 1000);
+    night.setSource(
+        ClubSource::fromNations(presetPattern(NationPreset::AllNations), DatabaseType::Normal));
+    if (night.draw())
+        qFatal("no draw for 1000 managers");
+    return night.code();
+}
+
+// Replayed in the window, then skipped with Esc: every row lands at once.
+void timeThousandRowSkip(ManagersWindow& managers, const QString& code) {
+    managers.findChild<QLineEdit*>(QStringLiteral("drawCodeEdit"))->setText(code);
+    QTest::mouseClick(managers.findChild<QPushButton*>(QStringLiteral("replayButton")),
+                      Qt::LeftButton);
+    if (!managers.isRevealing())
+        qFatal("the 1000-row code did not replay");
+    QElapsedTimer clock;
+    clock.start();
+    QTest::keyClick(&managers, Qt::Key_Escape);
+    const double skipMs = clock.nsecsElapsed() / 1e6;
+    QCoreApplication::processEvents();
+    std::printf("skip the reveal of 1000 rows: %.1f ms, %.1f ms until painted\n", skipMs,
+                clock.nsecsElapsed() / 1e6);
+}
+
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -235,6 +265,7 @@ int main(int argc, char** argv) {
     loadRandomBytes(dir, 50 * 1024 * 1024);
     timeCheck(path);
 
+    const QString thousandRows = thousandRowCode(catalogue);
     MainWindow window(std::move(catalogue), std::make_unique<ClockRandomSource>());
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
@@ -276,6 +307,7 @@ int main(int argc, char** argv) {
     std::printf("open the window for several managers on %d clubs: %.1f ms to build and show, "
                 "%.1f ms until on screen\n",
                 maxClubs, managersMs, managersClock.nsecsElapsed() / 1e6);
+    timeThousandRowSkip(*window.managersWindow(), thousandRows);
     window.managersWindow()->close();
     QTest::mouseClick(window.findChild<QRadioButton*>(QStringLiteral("nonePreset")), Qt::LeftButton,
                       {}, QPoint(6, 8));

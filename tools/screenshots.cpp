@@ -14,6 +14,7 @@
 #include "gui/application.h"
 #include "gui/divisionwindow.h"
 #include "gui/errorbox.h"
+#include "gui/leaguerowsmodel.h"
 #include "gui/mainwindow.h"
 #include "gui/managerswindow.h"
 #include "gui/resultpanel.h"
@@ -30,7 +31,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -104,7 +105,7 @@ void saveLeagueNight(MainWindow& window, const QString& file) {
     ManagersWindow* league = window.managersWindow();
     if (!QTest::qWaitForWindowExposed(league))
         qFatal("the window for several managers did not show");
-    auto* table = child<QTableWidget>(league, "managersTable");
+    auto* table = child<QTableView>(league, "managersTable")->model();
     const auto press = [league](const char* button) {
         QTest::mouseClick(child<QPushButton>(league, button), Qt::LeftButton);
     };
@@ -112,19 +113,21 @@ void saveLeagueNight(MainWindow& window, const QString& file) {
     press("addManagerButton");
     const char* names[] = {"Kari", "Ola", "Ingrid", "Lars"};
     for (int row = 0; row < 4; ++row)
-        table->item(row, 0)->setText(QString::fromUtf8(names[row]));
+        table->setData(table->index(row, LeagueRowsModel::ManagerColumn),
+                       QString::fromUtf8(names[row]));
     auto* words = child<QLineEdit>(league, "agreedWordsEdit");
     words->setText(QStringLiteral("Round 1, 10 December"));
     press("drawButton");
     press("skipButton");
-    table->item(1, 3)->setCheckState(Qt::Checked);
+    table->setData(table->index(1, LeagueRowsModel::KeepColumn), Qt::Checked, Qt::CheckStateRole);
     words->setText(QStringLiteral("Round 2, 17 December"));
     QSignalSpy landed(league, &ManagersWindow::revealFinished);
     press("drawAgainButton");
     if (!landed.wait(30000))
         qFatal("the league's reveal did not land");
-    table->setCurrentCell(1, 0);
-    table->setFocus();
+    auto* view = child<QTableView>(league, "managersTable");
+    view->setCurrentIndex(table->index(1, LeagueRowsModel::ManagerColumn));
+    view->setFocus();
     save(league, file);
 }
 

@@ -17,6 +17,7 @@
 
 #include "app/startup.h"
 #include "gui/application.h"
+#include "gui/leaguerowsmodel.h"
 #include "gui/mainwindow.h"
 #include "gui/managerswindow.h"
 #include "gui/resultpanel.h"
@@ -27,7 +28,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
@@ -56,9 +57,10 @@ void landed(QSignalSpy& spy, const char* what) {
 }
 
 void printLeague(QTextStream& out, const ManagersWindow* league) {
-    const auto* table = child<QTableWidget>(league, "managersTable");
+    const auto* table = child<QTableView>(league, "managersTable")->model();
     for (int row = 0; row < table->rowCount(); ++row)
-        out << table->item(row, 0)->text() << ": " << table->item(row, 1)->text() << '\n';
+        out << table->index(row, LeagueRowsModel::ManagerColumn).data().toString() << ": "
+            << table->index(row, LeagueRowsModel::ClubColumn).data().toString() << '\n';
     out << "Code: " << child<QLineEdit>(league, "drawCodeEdit")->text() << '\n';
     out.flush();
 }
@@ -83,18 +85,19 @@ void drive(MainWindow& window, QTextStream& out) {
     if (!league || !QTest::qWaitForWindowExposed(league, waitMs))
         qFatal("Ctrl+M did not open the window for several managers");
     click(league, "nationsSourceButton");
-    auto* table = child<QTableWidget>(league, "managersTable");
+    auto* table = child<QTableView>(league, "managersTable")->model();
     while (table->rowCount() < 4)
         click(league, "addManagerButton");
     const char* names[] = {"Ann", "Bo", "Cem", "Dag"};
     for (int row = 0; row < 4; ++row)
-        table->item(row, 0)->setText(QString::fromLatin1(names[row]));
+        table->setData(table->index(row, LeagueRowsModel::ManagerColumn),
+                       QString::fromLatin1(names[row]));
     child<QLineEdit>(league, "agreedWordsEdit")->setText(QStringLiteral("Round 1, 10 December"));
     click(league, "drawButton");
     click(league, "skipButton");
     printLeague(out, league);
 
-    table->item(1, 3)->setCheckState(Qt::Checked);
+    table->setData(table->index(1, LeagueRowsModel::KeepColumn), Qt::Checked, Qt::CheckStateRole);
     QSignalSpy leagueLanded(league, &ManagersWindow::revealFinished);
     click(league, "drawAgainButton");
     landed(leagueLanded, "Draw again");

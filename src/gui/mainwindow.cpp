@@ -331,6 +331,8 @@ void MainWindow::showManagersWindow() {
              [this] { return ClubSource::fromDivisions(selectedDivisions()); }});
         connect(this, &MainWindow::nationChoiceChanged, window, &ManagersWindow::refreshPool);
         connect(this, &MainWindow::divisionChoiceChanged, window, &ManagersWindow::refreshPool);
+        // Not over the main window's buttons, where the screen allows.
+        placeBeside(window, this);
         return window;
     });
 }

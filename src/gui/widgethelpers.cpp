@@ -5,8 +5,10 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 
 namespace clubdraw {
@@ -108,6 +110,24 @@ void bringToFront(QWidget* window) {
     window->show();
     window->raise();
     window->activateWindow();
+}
+
+void placeBeside(QWidget* window, const QWidget* anchor) {
+    const QScreen* screen = anchor->screen();
+    if (!screen)
+        return;
+    const QRect room = screen->availableGeometry();
+    const QRect beside = anchor->frameGeometry();
+    // The frame the window will get is not known before it is shown: allow
+    // the anchor's.
+    const QSize frame = beside.size() - anchor->geometry().size();
+    const QSize size = window->sizeHint().expandedTo(window->minimumSizeHint()) + frame;
+    const int top =
+        std::clamp(beside.top(), room.top(), std::max(room.top(), room.bottom() - size.height()));
+    if (beside.right() + size.width() <= room.right())
+        window->move(beside.right() + 1, top);
+    else if (beside.left() - size.width() >= room.left())
+        window->move(beside.left() - size.width(), top);
 }
 
 } // namespace clubdraw

@@ -59,4 +59,9 @@ void setTabChain(std::initializer_list<QWidget*> widgets);
 // Shows a single-instance window modeless and without owner, in front.
 void bringToFront(QWidget* window);
 
+// Puts a window that is not shown yet beside `anchor`, top edges level, on
+// the side with room for it on the anchor's screen; where neither side has
+// room, the system places it. Level with the anchor's top, it grows downward.
+void placeBeside(QWidget* window, const QWidget* anchor);
+
 } // namespace clubdraw
