@@ -5,6 +5,7 @@
 #include "drawnclubs.h"
 #include "leaguedraw.h"
 #include "nationselection.h"
+#include "seedwords.h"
 
 #include <algorithm>
 
@@ -17,23 +18,9 @@ bool isBidiControl(char32_t c) {
            c == 0x200F || c == 0x061C;
 }
 
-// A name as the words are read: "José" typed either way, and "Ann " and
-// "Ann", are one name.
-QString normalisedName(const QString& name) {
-    return normalisedWords(name);
-}
-
 bool hasControls(const QString& name) {
     for (const char32_t c : name.toUcs4()) {
         if (QChar::category(c) == QChar::Other_Control || isBidiControl(c))
-            return true;
-    }
-    return false;
-}
-
-bool hasVisible(const QString& name) {
-    for (const char32_t c : name.toUcs4()) {
-        if (!QChar::isSpace(c) && QChar::category(c) != QChar::Other_Format)
             return true;
     }
     return false;
@@ -51,6 +38,11 @@ QString LeagueText::clubLine(const QString& manager, const QString& club,
     const QString line = tr("%1 in %2").arg(club, divisionLine);
     //: A manager's row: the manager, then the drawn club's line
     return manager.isEmpty() ? line : tr("%1: %2").arg(manager, line);
+}
+
+QString LeagueText::roundLine(int round) {
+    //: Above a draw's result: how many draws of the evening came before
+    return tr("Round %1").arg(round);
 }
 
 QString LeagueText::codeLine(const QString& code) {
@@ -96,6 +88,14 @@ QString leagueProblemText(const LeagueProblem& problem) {
             .arg(minimumDrawSize);
     case Kind::Code:
         return codeProblemText(problem.code);
+    case Kind::MissingWord:
+        return LeagueNight::tr("%1 has no word yet: every manager whose row is drawn adds one.")
+            .arg(problem.name);
+    case Kind::SealMismatch:
+        return LeagueNight::tr("%1's word does not match %1's seal.").arg(problem.name);
+    case Kind::SealMistyped:
+        return LeagueNight::tr("%1's seal is mistyped: its check does not match.")
+            .arg(problem.name);
     case Kind::CodeRowCount:
         //: %1 is the number of managers named
         return LeagueNight::tr("The code is for %n manager(s), not %1.", "", problem.rows)
@@ -156,7 +156,7 @@ LeagueProblem LeagueNight::setManagers(const QStringList& names, int rowCount) {
 }
 
 int LeagueNight::addRow() {
-    m_rows.push_back({unusedName(), std::nullopt, false});
+    m_rows.push_back({unusedName(), std::nullopt, false, {}, {}, {}, {}});
     forgetCode();
     return rowCount() - 1;
 }
@@ -184,16 +184,18 @@ bool LeagueNight::moveRow(int from, int to) {
 }
 
 LeagueProblem LeagueNight::checkedName(int row, const QString& name, QString& normalised) const {
-    // Tabs and line ends are white space, made blanks; what is left is not.
+    // As words are read: "José" typed either way, and "Ann " and "Ann", are
+    // one name; tabs and line ends are blanks.
     normalised = normalisedName(name);
+    if (normalised.isEmpty()) {
+        // Blanked in the window, the row takes a default name; from the
+        // command line a name must be given.
+        if (row >= 0 && name.trimmed().isEmpty())
+            return {};
+        return LeagueProblem(LeagueProblem::Kind::NameInvisible, name);
+    }
     if (hasControls(normalised))
         return LeagueProblem(LeagueProblem::Kind::NameHasControls, name);
-    // Blanked in the window, the row takes a default name; from the command
-    // line a name must be given.
-    if (normalised.isEmpty() && row >= 0)
-        return {};
-    if (!hasVisible(normalised))
-        return LeagueProblem(LeagueProblem::Kind::NameInvisible, name);
     for (int i = 0; row >= 0 && i < rowCount(); ++i) {
         if (i != row && m_rows[static_cast<std::size_t>(i)].manager == normalised)
             return LeagueProblem(LeagueProblem::Kind::NameTaken, normalised);
@@ -260,45 +262,125 @@ LeagueProblem LeagueNight::draw() {
     return drawAgain();
 }
 
+KeptRows LeagueNight::keptRows(bool again) const {
+    KeptRows kept;
+    for (int i = 0; again && i < rowCount(); ++i) {
+        const LeagueRow& row = m_rows[static_cast<std::size_t>(i)];
+        if (row.kept && row.club)
+            kept.emplace(i, *row.club);
+    }
+    return kept;
+}
+
+bool LeagueNight::byEveryWord() const {
+    return std::any_of(m_rows.begin(), m_rows.end(), [](const LeagueRow& row) {
+        return !row.word.isEmpty() || !row.seal.isEmpty();
+    });
+}
+
+fair::Setup LeagueNight::nextSetup(bool again) const {
+    const KeptRows kept = keptRows(again);
+    // A draw with rows kept is the next round; a fresh one is the first.
+    const int round = kept.empty() ? 1 : m_round + 1;
+    return fair::makeSetup(m_lookup, m_source, managers(), kept, m_leaveOut, round);
+}
+
+QString LeagueNight::nextSetupCode(bool again) const {
+    return fair::setupCode(nextSetup(again));
+}
+
+void LeagueNight::setWord(int row, const QString& word) {
+    if (row >= 0 && row < rowCount())
+        m_rows[static_cast<std::size_t>(row)].word = word;
+}
+
+LeagueProblem LeagueNight::setSeal(int row, const QString& seal) {
+    if (row < 0 || row >= rowCount())
+        return {};
+    LeagueRow& r = m_rows[static_cast<std::size_t>(row)];
+    if (!seal.trimmed().isEmpty() && !fair::readSealCode(seal))
+        return LeagueProblem(LeagueProblem::Kind::SealMistyped, r.manager);
+    r.seal = seal.trimmed();
+    return {};
+}
+
 LeagueProblem LeagueNight::drawAgain() {
     if (LeagueProblem problem = sourceProblem())
         return problem;
-    std::uint64_t seed = 0;
-    if (m_seed)
-        seed = *m_seed;
-    else if (!normalisedWords(m_words).isEmpty())
-        seed = seedFromWords(m_words);
-    else
-        seed = m_seeds();
-    return run(true, seed);
+    const KeptRows kept = keptRows(true);
+    if (static_cast<int>(kept.size()) == rowCount())
+        return LeagueProblem(LeagueProblem::Kind::EveryRowKept);
+    const int round = kept.empty() ? 1 : m_round + 1;
+    if (byEveryWord()) {
+        const fair::Setup setup = nextSetup(true);
+        const QByteArray setupBits = *fair::readSetupCode(fair::setupCode(setup));
+        QStringList words;
+        for (int i = 0; i < rowCount(); ++i) {
+            const LeagueRow& row = m_rows[static_cast<std::size_t>(i)];
+            if (kept.contains(i)) {
+                words << QString();
+                continue;
+            }
+            if (normalisedWords(row.word).isEmpty())
+                return LeagueProblem(LeagueProblem::Kind::MissingWord, row.manager);
+            if (!row.seal.isEmpty() &&
+                !fair::sealMatches(row.seal, setupBits, row.manager, row.word))
+                return LeagueProblem(LeagueProblem::Kind::SealMismatch, row.manager);
+            words << row.word;
+        }
+        const LeagueProblem problem = run(kept, fair::seedOf(setup, words, m_publicValue),
+                                          SeedKind::EveryManager, round);
+        if (problem)
+            return problem;
+        m_setupCode = fair::setupCode(setup);
+        // Spent: the next round needs fresh words, or whoever saw these could
+        // foresee it.
+        for (int i = 0; i < rowCount(); ++i) {
+            LeagueRow& row = m_rows[static_cast<std::size_t>(i)];
+            if (kept.contains(i))
+                continue;
+            row.usedWord = std::exchange(row.word, QString());
+            row.usedSeal = std::exchange(row.seal, QString());
+        }
+        return {};
+    }
+    if (!normalisedWords(m_words).isEmpty())
+        return run(kept, seedFromWords(m_words), SeedKind::AgreedWords, round);
+    return run(kept, m_seed ? *m_seed : m_seeds(), SeedKind::Random, round);
 }
 
-LeagueProblem LeagueNight::run(bool keepKept, std::uint64_t seed) {
+LeagueProblem LeagueNight::run(const KeptRows& kept, std::uint64_t seed, SeedKind kind,
+                               int round) {
     LeagueRequest request;
     request.seed = seed;
     request.source = m_source;
-    request.managerCount = rowCount();
-    for (int i = 0; i < rowCount(); ++i) {
-        const LeagueRow& row = m_rows[static_cast<std::size_t>(i)];
-        if (keepKept && row.kept && row.club)
-            request.kept.emplace(i, *row.club);
-    }
-    if (static_cast<int>(request.kept.size()) == rowCount())
-        return LeagueProblem(LeagueProblem::Kind::EveryRowKept);
+    request.rowCount = rowCount();
+    request.kept = kept;
+    request.seedKind = kind;
+    request.round = round;
     const LeagueOutcome outcome = runLeagueDraw(request, m_lookup, m_leaveOut);
     if (!outcome.result.drawn())
         return shortfall(outcome.result.outlook.available, outcome.result.rowsToDraw);
+    takeOutcome(request, outcome);
+    return {};
+}
+
+void LeagueNight::takeOutcome(const LeagueRequest& request, const LeagueOutcome& outcome) {
     m_drawnRows.clear();
-    m_dropped.clear();
+    m_setupCode.clear();
     for (int i = 0; i < rowCount(); ++i) {
         LeagueRow& row = m_rows[static_cast<std::size_t>(i)];
         row.kept = request.kept.contains(i);
         row.club = outcome.result.clubs[static_cast<std::size_t>(i)];
-        if (!row.kept)
+        if (!row.kept) {
             m_drawnRows.push_back(i);
+            row.usedWord.clear();
+            row.usedSeal.clear();
+        }
     }
     m_code = outcome.code;
-    return {};
+    m_seedKind = request.seedKind;
+    m_round = request.round;
 }
 
 LeagueProblem LeagueNight::shortfall(int available, int rowsToDraw) const {
@@ -327,7 +409,7 @@ LeagueProblem LeagueNight::replay(const QString& code, bool exactRows) {
         problem.code = replayed.problem;
         return problem;
     }
-    const int rows = replayed.request.managerCount;
+    const int rows = replayed.request.rowCount;
     if (exactRows && rows != rowCount()) {
         LeagueProblem problem = LeagueProblem::shortOf(LeagueProblem::Kind::CodeRowCount, 0, rows);
         problem.named = rowCount();
@@ -338,20 +420,12 @@ LeagueProblem LeagueNight::replay(const QString& code, bool exactRows) {
         return shortfall(result.outlook.available, result.rowsToDraw);
     m_dropped.clear();
     while (rowCount() < rows)
-        m_rows.push_back({unusedName(), std::nullopt, false});
+        m_rows.push_back({unusedName(), std::nullopt, false, {}, {}, {}, {}});
     for (int i = rows; i < rowCount(); ++i)
         m_dropped << m_rows[static_cast<std::size_t>(i)].manager;
     m_rows.resize(static_cast<std::size_t>(rows));
     m_source = replayed.request.source;
-    m_drawnRows.clear();
-    for (int i = 0; i < rows; ++i) {
-        LeagueRow& row = m_rows[static_cast<std::size_t>(i)];
-        row.kept = replayed.request.kept.contains(i);
-        row.club = result.clubs[static_cast<std::size_t>(i)];
-        if (!row.kept)
-            m_drawnRows.push_back(i);
-    }
-    m_code = replayed.outcome.code;
+    takeOutcome(replayed.request, replayed.outcome);
     return {};
 }
 
@@ -359,15 +433,49 @@ void LeagueNight::forgetCode() {
     m_code.clear();
 }
 
+QStringList LeagueNight::proofLines() const {
+    QStringList lines;
+    switch (m_seedKind) {
+    case SeedKind::EveryManager:
+        lines << LeagueText::tr("Setup: %1").arg(m_setupCode);
+        for (const LeagueRow& row : m_rows) {
+            if (row.usedWord.isEmpty())
+                continue;
+            lines << (row.usedSeal.isEmpty()
+                          ? LeagueText::tr("%1's word: %2").arg(row.manager, row.usedWord)
+                          : LeagueText::tr("%1's word: %2, seal: %3")
+                                .arg(row.manager, row.usedWord, row.usedSeal));
+        }
+        if (!normalisedWords(m_publicValue).isEmpty())
+            lines << LeagueText::tr("Public value: %1").arg(m_publicValue);
+        lines << LeagueText::tr("Drawn from every manager's word: clubdraw verify checks that "
+                                "nobody chose the result.");
+        break;
+    case SeedKind::AgreedWords:
+        lines << LeagueText::tr("Agreed words: %1").arg(normalisedWords(m_words));
+        lines << LeagueText::tr("Drawn from one shared word: fair only if nobody brought it "
+                                "from home.");
+        break;
+    case SeedKind::Random:
+        lines << LeagueText::tr("Drawn by this computer alone: nothing shows it was not drawn "
+                                "again until someone liked it.");
+        break;
+    }
+    lines << LeagueText::codeLine(m_code);
+    return lines;
+}
+
 QString LeagueNight::resultText() const {
     QString text;
+    if (m_round > 1)
+        text += LeagueText::roundLine(m_round) + u'\n';
     for (const LeagueRow& row : m_rows) {
-        if (!row.club)
-            continue;
-        text += LeagueText::clubLine(row.manager, row.club->name, divisionLine(*row.club)) + u'\n';
+        if (row.club)
+            text += LeagueText::clubLine(row.manager, row.club->name, divisionLine(*row.club)) +
+                    u'\n';
     }
-    if (!m_code.isEmpty())
-        text += LeagueText::codeLine(m_code) + u'\n';
+    for (const QString& line : proofLines())
+        text += line + u'\n';
     return text;
 }
 

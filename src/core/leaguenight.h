@@ -5,6 +5,8 @@
 #include "club.h"
 #include "clubsource.h"
 #include "drawcode.h"
+#include "fairdraw.h"
+#include "leaguecode.h"
 #include "leaveoutlist.h"
 
 #include <QCoreApplication>
@@ -23,6 +25,12 @@ struct LeagueRow {
     QString manager;
     std::optional<Club> club;
     bool kept = false;
+    // For a draw by every manager's word: the word (and seal, if one was
+    // posted) for the next draw, and those the latest draw used.
+    QString word;
+    QString seal;
+    QString usedWord;
+    QString usedSeal;
 
     bool operator==(const LeagueRow&) const = default;
 };
@@ -43,10 +51,13 @@ struct LeagueProblem {
         FewerThanTwo,       // a draw needs minimumDrawSize clubs to choose from
         Code,               // a code that cannot be replayed
         CodeRowCount,       // the code is for another number of rows than those named
+        MissingWord,        // a row to draw without its manager's word
+        SealMismatch,       // a word that is not its seal's
+        SealMistyped,       // a seal that is no seal of ours
     };
 
     Kind kind = Kind::None;
-    QString name;              // NameInvisible, NameHasControls, NameTaken
+    QString name;              // the names, MissingWord and the seals: the manager
     int available = 0;         // TooFewClubs, FewerThanTwo
     int rows = 0;              // TooFewClubs, CodeRowCount: the rows to draw or the code's
     int named = 0;             // CodeRowCount
@@ -75,6 +86,8 @@ public:
     // club and its division line alone.
     static QString clubLine(const QString& manager, const QString& club,
                             const QString& divisionLine);
+    // "Round 3", above a result after the first round.
+    static QString roundLine(int round);
     // "Code: …", the last line of a printed or copied result.
     static QString codeLine(const QString& code);
 };
@@ -121,6 +134,19 @@ public:
     void setSource(ClubSource source);
     const QString& words() const { return m_words; }
     void setWords(const QString& words) { m_words = words; }
+    // Each manager's word for the next draw, and its seal when one was
+    // posted first. Any of them makes the draw one by every manager's word.
+    void setWord(int row, const QString& word);
+    LeagueProblem setSeal(int row, const QString& seal);
+    // A text known only after every word is in, such as lottery numbers.
+    const QString& publicValue() const { return m_publicValue; }
+    void setPublicValue(const QString& value) { m_publicValue = value; }
+    // Whether the next draw needs every manager's word.
+    bool byEveryWord() const;
+    // The setup of the next draw: Draw (round 1) or Draw again (the next round,
+    // with the rows kept).
+    fair::Setup nextSetup(bool again) const;
+    QString nextSetupCode(bool again) const;
     void setSeed(std::optional<std::uint64_t> seed) { m_seed = seed; }
 
     const LeaveOutList& leaveOut() const { return m_leaveOut; }
@@ -141,6 +167,12 @@ public:
     // rows instead (the command line, whose rows are named by hand).
     LeagueProblem replay(const QString& code, bool exactRows = false);
 
+    // How the latest draw got its seed, its round and its setup code (for
+    // a draw by every word).
+    SeedKind seedKind() const { return m_seedKind; }
+    int round() const { return m_round; }
+    const QString& setupCode() const { return m_setupCode; }
+
     // The latest draw's code; empty until a draw, and after rows were added,
     // removed or moved, since it replays the rows as drawn.
     const QString& code() const { return m_code; }
@@ -149,12 +181,17 @@ public:
     // The rows replay() took away, by name, since the code had fewer.
     const QStringList& rowsDropped() const { return m_dropped; }
 
-    // "Copy the result": a line per row, then the code.
+    // What proves how the latest draw was made, then its code: the lines
+    // under its clubs.
+    QStringList proofLines() const;
+    // "Copy the result": the round, a line per row, then the proof lines.
     QString resultText() const;
 
 private:
     LeagueProblem checkedName(int row, const QString& name, QString& normalised) const;
-    LeagueProblem run(bool keepKept, std::uint64_t seed);
+    LeagueProblem run(const KeptRows& kept, std::uint64_t seed, SeedKind kind, int round);
+    KeptRows keptRows(bool again) const;
+    void takeOutcome(const LeagueRequest& request, const LeagueOutcome& outcome);
     LeagueProblem shortfall(int available, int rowsToDraw) const;
     void forgetCode();
 
@@ -165,7 +202,11 @@ private:
     QString m_words;
     std::optional<std::uint64_t> m_seed;
     LeaveOutList m_leaveOut;
+    QString m_publicValue;
     QString m_code;
+    QString m_setupCode;
+    SeedKind m_seedKind = SeedKind::Random;
+    int m_round = 0;
     std::vector<int> m_drawnRows;
     QStringList m_dropped;
 };

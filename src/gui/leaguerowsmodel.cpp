@@ -40,6 +40,21 @@ QVariant LeagueRowsModel::data(const QModelIndex& index, int role) const {
         if (role == Qt::DisplayRole)
             return pick.waiting ? pick.division : landed ? divisionLine(*row.club) : QString();
         break;
+    case WordColumn:
+        if (role == Qt::DisplayRole) {
+            // Shown once its draw has landed; before, only that it is there.
+            if (!row.word.isEmpty())
+                return QString(8, QChar(0x25CF));
+            return landed && !row.kept ? row.usedWord : QString();
+        }
+        if (role == Qt::AccessibleTextRole)
+            return row.word.isEmpty() ? tr("No word from %1").arg(row.manager)
+                                      : tr("%1's word is in").arg(row.manager);
+        break;
+    case SealColumn:
+        if (role == Qt::DisplayRole || role == Qt::EditRole)
+            return !row.seal.isEmpty() ? row.seal : landed && !row.kept ? row.usedSeal : QString();
+        break;
     case KeepColumn:
         if (role == Qt::CheckStateRole)
             return row.kept ? Qt::Checked : Qt::Unchecked;
@@ -66,6 +81,12 @@ QVariant LeagueRowsModel::headerData(int section, Qt::Orientation orientation, i
     case KeepColumn:
         //: Column of the rows a new draw leaves as they are
         return tr("Keep");
+    case WordColumn:
+        //: Column of each manager's secret word for a fair draw
+        return tr("Word");
+    case SealColumn:
+        //: Column of the seal a manager posted before their word
+        return tr("Seal");
     default:
         return {};
     }
@@ -76,7 +97,8 @@ Qt::ItemFlags LeagueRowsModel::flags(const QModelIndex& index) const {
         return Qt::NoItemFlags;
     Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     const LeagueRow& row = m_night.rows()[static_cast<std::size_t>(index.row())];
-    if (index.column() == ManagerColumn)
+    if (index.column() == ManagerColumn || index.column() == WordColumn ||
+        index.column() == SealColumn)
         flags |= Qt::ItemIsEditable;
     // Only a club that has landed can be kept.
     if (index.column() == KeepColumn && row.club && hasLanded(index.row()))
@@ -92,6 +114,10 @@ bool LeagueRowsModel::setData(const QModelIndex& index, const QVariant& value, i
         problem = m_night.renameRow(index.row(), value.toString());
     else if (index.column() == KeepColumn && role == Qt::CheckStateRole)
         problem = m_night.setKept(index.row(), value.value<Qt::CheckState>() == Qt::Checked);
+    else if (index.column() == WordColumn && role == Qt::EditRole)
+        m_night.setWord(index.row(), value.toString());
+    else if (index.column() == SealColumn && role == Qt::EditRole)
+        problem = m_night.setSeal(index.row(), value.toString());
     else
         return false;
     if (problem) {
@@ -99,6 +125,8 @@ bool LeagueRowsModel::setData(const QModelIndex& index, const QVariant& value, i
         return false;
     }
     rowChanged(index.row());
+    if (index.column() == WordColumn || index.column() == SealColumn)
+        Q_EMIT wordsChanged();
     return true;
 }
 

@@ -10,13 +10,22 @@
 
 namespace clubdraw {
 
-// The league night's rows as a table: the manager and Keep are edited here,
+// The league night's rows as a table: the manager, Keep, the word and the
+// seal are edited here,
 // through the league night's rules. While a reveal runs, the rows still to
 // land show what flickers instead of their club.
 class LeagueRowsModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    enum Column { ManagerColumn, ClubColumn, DivisionColumn, KeepColumn, ColumnCount };
+    enum Column {
+        ManagerColumn,
+        ClubColumn,
+        DivisionColumn,
+        KeepColumn,
+        WordColumn, // masked until the draw that used it has landed
+        SealColumn,
+        ColumnCount
+    };
 
     explicit LeagueRowsModel(LeagueNight& night, QObject* parent = nullptr);
 
@@ -47,8 +56,10 @@ public:
     bool hasLanded(int row) const;
 
 Q_SIGNALS:
-    // A rename or a Keep that the league night refused.
+    // A rename, a Keep or a seal that the league night refused.
     void refused(const LeagueProblem& problem);
+    // A row's word or seal changed: the turn moves on.
+    void wordsChanged();
 
 private:
     struct Pick {

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "managerswindow.h"
 
+#include "fairdrawbox.h"
 #include "leaguerowsmodel.h"
 #include "leftoutpanel.h"
+#include "maskedworddelegate.h"
 #include "pushbutton.h"
+#include "sealdialog.h"
 #include "widgethelpers.h"
 
 #include <QApplication>
@@ -59,6 +62,8 @@ ManagersWindow::ManagersWindow(const Catalogue& catalogue, RandomSource& random,
     layout->addWidget(m_leftOut->notice());
     layout->addWidget(buildManagers(), 1);
     layout->addWidget(buildSource());
+    m_fair = new FairDrawBox(m_night, this);
+    layout->addWidget(m_fair);
     layout->addWidget(buildDraw());
     layout->addWidget(m_leftOut, 1);
     m_night.setLeaveOut(m_leftOut->list());
@@ -66,6 +71,19 @@ ManagersWindow::ManagersWindow(const Catalogue& catalogue, RandomSource& random,
     connect(m_leftOut, &LeftOutPanel::problem, this, &ManagersWindow::say);
     connect(m_model, &LeagueRowsModel::refused, this,
             [this](const LeagueProblem& problem) { say(leagueProblemText(problem)); });
+    connect(m_model, &LeagueRowsModel::wordsChanged, this, &ManagersWindow::refreshSetup);
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, &ManagersWindow::refreshSetup);
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this, &ManagersWindow::refreshSetup);
+    connect(m_model, &QAbstractItemModel::rowsMoved, this, &ManagersWindow::refreshSetup);
+    connect(m_fair, &FairDrawBox::publicValueChanged, this,
+            [this](const QString& value) { m_night.setPublicValue(value); });
+    connect(m_fair, &FairDrawBox::sealWanted, this, [this] {
+        const int row = std::max(currentRow(), 0);
+        auto* dialog = new SealDialog(m_night.nextSetupCode(again()),
+                                      m_night.rows()[static_cast<std::size_t>(row)].manager, this);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->open();
+    });
     // Single-shot and re-armed, as the draw windows' reveals are.
     m_timer->setTimerType(Qt::PreciseTimer);
     m_timer->setSingleShot(true);
@@ -98,6 +116,8 @@ QWidget* ManagersWindow::buildManagers() {
     m_table->setObjectName(QStringLiteral("managersTable"));
     m_table->setAccessibleName(tr("Managers and their clubs"));
     m_table->setModel(m_model);
+    m_table->setItemDelegateForColumn(LeagueRowsModel::WordColumn,
+                                      new MaskedWordDelegate(m_table));
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     // F2 is a shortcut of the window's: it renames from any column.
@@ -148,6 +168,15 @@ QWidget* ManagersWindow::buildManagers() {
     };
     addShortcut(QKeySequence(Qt::Key_Insert), [this] { addManager(); });
     addShortcut(QKeySequence(Qt::Key_F2), rename);
+    // The next manager's masked word field.
+    addShortcut(QKeySequence(Qt::Key_F3), [this] {
+        const int row = m_fair->nextWordRow(again());
+        if (row < 0 || isRevealing())
+            return;
+        setCurrentRow(row);
+        m_table->setFocus();
+        m_table->edit(m_model->index(row, LeagueRowsModel::WordColumn));
+    });
     addShortcut(QKeySequence(Qt::Key_Delete), [this] { removeManager(); });
     addShortcut(QKeySequence(Qt::CTRL | Qt::Key_Up), [this] { moveManager(-1); });
     addShortcut(QKeySequence(Qt::CTRL | Qt::Key_Down), [this] { moveManager(1); });
@@ -221,6 +250,12 @@ QWidget* ManagersWindow::buildDraw() {
     layout->addWidget(m_copyCodeButton, 2, 2);
     layout->addWidget(replayButton, 2, 3);
 
+    m_proofLabel = new QLabel(box);
+    m_proofLabel->setObjectName(QStringLiteral("proofLabel"));
+    m_proofLabel->setTextFormat(Qt::PlainText);
+    m_proofLabel->setWordWrap(true);
+    layout->addWidget(m_proofLabel, 4, 0, 1, 4);
+
     m_messageLabel = new QLabel(box);
     m_messageLabel->setObjectName(QStringLiteral("messageLabel"));
     m_messageLabel->setTextFormat(Qt::PlainText);
@@ -261,6 +296,7 @@ void ManagersWindow::countPool() {
     m_poolLabel->setText(problem ? leagueProblemText(problem)
                                  : tr("%n club(s) to draw from, those left out not counted.", "",
                                       m_night.clubsToDrawFrom()));
+    refreshSetup();
 }
 
 void ManagersWindow::addManager() {
@@ -319,6 +355,7 @@ void ManagersWindow::replayCode() {
 void ManagersWindow::showDraw() {
     // The code would tell every club before it lands.
     m_codeEdit->clear();
+    m_proofLabel->clear();
     m_revealPool = CandidatePool();
     for (const Club& club : m_night.source().pool(m_lookup.catalogue()).entries())
         if (!m_night.leaveOut().contains(club))
@@ -361,8 +398,24 @@ void ManagersWindow::skipReveal() {
     finishReveal();
 }
 
+bool ManagersWindow::again() const {
+    return std::any_of(m_night.rows().begin(), m_night.rows().end(),
+                       [](const LeagueRow& row) { return row.kept && row.club; });
+}
+
+void ManagersWindow::refreshSetup() {
+    if (!isRevealing())
+        m_fair->refresh(again());
+}
+
 void ManagersWindow::finishReveal() {
     m_codeEdit->setText(m_night.code());
+    // Round, words and how far the draw proves itself: shown once it landed.
+    QStringList proof = m_night.proofLines();
+    proof.removeLast(); // the code has a field of its own
+    if (m_night.round() > 1)
+        proof.prepend(LeagueText::roundLine(m_night.round()));
+    m_proofLabel->setText(proof.join(u'\n'));
     updateButtons();
     refreshPool();
     Q_EMIT revealFinished();

@@ -23,6 +23,7 @@ class QTimer;
 
 namespace clubdraw {
 
+class FairDrawBox;
 class LeagueRowsModel;
 class LeftOutPanel;
 
@@ -77,6 +78,9 @@ private:
     void setCurrentRow(int row);
     void updateButtons();
     void say(const QString& message);
+    // Whether the next draw is the next round: rows are kept.
+    bool again() const;
+    void refreshSetup();
 
     // Worked out on the first draw or code, not as the window opens.
     CatalogueLookup m_lookup;
@@ -105,6 +109,8 @@ private:
     QPushButton* m_drawAgainButton = nullptr;
     QPushButton* m_skipButton = nullptr;
     QShortcut* m_skipShortcut = nullptr;
+    FairDrawBox* m_fair = nullptr;
+    QLabel* m_proofLabel = nullptr;
     QLabel* m_messageLabel = nullptr;
     QLineEdit* m_codeEdit = nullptr;
     QPushButton* m_copyCodeButton = nullptr;

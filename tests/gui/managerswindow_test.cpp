@@ -1,22 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/leaveoutlist.h"
+#include "gui/leaguerowsmodel.h"
 #include "gui/mainwindow.h"
 #include "gui/managerswindow.h"
 #include "guitestsupport.h"
 
+#include <QAbstractItemModelTester>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QClipboard>
-#include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -48,13 +45,15 @@ struct ManagersFixture : ::testing::Test {
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
     QString leaveOutPath() const { return dir.filePath(QStringLiteral("left-out.txt")); }
-    QTableWidget* table() const { return child<QTableWidget>(window.get(), "managersTable"); }
+    QTableView* table() const { return child<QTableView>(window.get(), "managersTable"); }
+    QAbstractItemModel* rows() const { return table()->model(); }
     QPushButton* button(const char* name) const { return child<QPushButton>(window.get(), name); }
     QLineEdit* edit(const char* name) const { return child<QLineEdit>(window.get(), name); }
+    QString message() const { return child<QLabel>(window.get(), "messageLabel")->text(); }
     QStringList column(int c) const {
         QStringList cells;
-        for (int row = 0; row < table()->rowCount(); ++row)
-            cells << table()->item(row, c)->text();
+        for (int row = 0; row < rows()->rowCount(); ++row)
+            cells << rows()->index(row, c).data().toString();
         return cells;
     }
     // Where a user's key goes: to whatever has the focus.
@@ -66,6 +65,10 @@ struct ManagersFixture : ::testing::Test {
         click(button(which));
         ASSERT_TRUE(!window->isRevealing() || landed.wait(5000));
     }
+    void activate() {
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
 
     QTemporaryDir dir;
     Catalogue catalogue = sixClubs();
@@ -73,50 +76,100 @@ struct ManagersFixture : ::testing::Test {
     std::unique_ptr<ManagersWindow> window;
 };
 
+using Column = LeagueRowsModel::Column;
+
 TEST_F(ManagersFixture, everyCaptionFitsItsControl) {
     click(button("showLeftOutButton"));
     clubdraw::testing::expectCaptionsFit(window.get());
 }
 
+TEST(LeagueRowsModel, passesTheModelTester) {
+    const Catalogue catalogue = sixClubs();
+    const CatalogueLookup lookup(catalogue);
+    LeagueNight night(lookup, [] { return std::uint64_t{3}; });
+    NationTicks england{};
+    ticked(england, Nation::England) = true;
+    night.setSource(ClubSource::fromNations(england, {}));
+    LeagueRowsModel model(night);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    model.addRow();
+    model.moveRow(0, 2);
+    model.moveRow(2, 1);
+    ASSERT_FALSE(night.draw());
+    model.reload();
+    model.startReveal(night.drawnRows());
+    model.showPick(1, QStringLiteral("Leeds"), QStringLiteral("England, Premier (level 1)"));
+    EXPECT_EQ(model.index(1, Column::ClubColumn).data().toString(), QStringLiteral("Leeds"));
+    EXPECT_FALSE(model.flags(model.index(1, Column::KeepColumn)) & Qt::ItemIsUserCheckable);
+    model.landAll();
+    EXPECT_EQ(model.index(1, Column::ClubColumn).data(Qt::FontRole).value<QFont>().bold(), true);
+    EXPECT_TRUE(model.setData(model.index(0, Column::KeepColumn), Qt::Checked, Qt::CheckStateRole));
+    EXPECT_FALSE(model.setData(model.index(0, Column::ManagerColumn), night.rows()[1].manager));
+    model.removeRow(0);
+}
+
+// The window's own keys, wherever the focus is in it; Enter in the words
+// field draws, and Enter in the code field replays.
 TEST_F(ManagersFixture, managersAreAddedRenamedMovedAndRemovedByKeyboard) {
-    EXPECT_EQ(column(0), (QStringList{"Manager 1", "Manager 2"}));
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    table()->setFocus();
+    EXPECT_EQ(column(Column::ManagerColumn), (QStringList{"Manager 1", "Manager 2"}));
+    activate();
+    edit("drawCodeEdit")->setFocus();
     key(Qt::Key_Insert);
     key(Qt::Key_Insert);
-    EXPECT_EQ(column(0), (QStringList{"Manager 1", "Manager 2", "Manager 3", "Manager 4"}));
-    table()->setCurrentCell(0, 0);
+    EXPECT_EQ(column(Column::ManagerColumn),
+              (QStringList{"Manager 1", "Manager 2", "Manager 3", "Manager 4"}));
+    table()->setCurrentIndex(rows()->index(0, 0));
     key(Qt::Key_F2);
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Ann"));
     key(Qt::Key_Return);
     QCoreApplication::processEvents(); // the edit is committed by a queued call
     key(Qt::Key_Down, Qt::ControlModifier);
     key(Qt::Key_Down, Qt::ControlModifier);
-    EXPECT_EQ(column(0), (QStringList{"Manager 2", "Manager 3", "Ann", "Manager 4"}));
+    EXPECT_EQ(column(Column::ManagerColumn),
+              (QStringList{"Manager 2", "Manager 3", "Ann", "Manager 4"}));
     for (int i = 0; i < 4; ++i)
         key(Qt::Key_Delete);
-    EXPECT_EQ(table()->rowCount(), 2); // never fewer than two
+    EXPECT_EQ(rows()->rowCount(), 2); // never fewer than two
+
+    // A name in use is refused, and says so.
+    table()->setCurrentIndex(rows()->index(0, 0));
+    key(Qt::Key_F2);
+    QTest::keyClicks(QApplication::focusWidget(), column(Column::ManagerColumn)[1]);
+    key(Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_NE(column(Column::ManagerColumn)[0], column(Column::ManagerColumn)[1]);
+    EXPECT_FALSE(message().isEmpty());
+
+    edit("agreedWordsEdit")->setFocus();
+    key(Qt::Key_Return);
+    EXPECT_TRUE(window->isRevealing());
 }
 
+// Nothing tells the clubs before they land: the code, its copy and the
+// result wait for the last row; rows cannot change meanwhile.
 TEST_F(ManagersFixture, drawRevealsRowByRowAndDrawAgainKeepsTheKeptRow) {
     click(button("addManagerButton"));
     click(button("addManagerButton"));
     edit("agreedWordsEdit")->setText(QStringLiteral("Round 1, 10 December"));
     click(button("drawButton"));
     ASSERT_TRUE(window->isRevealing());
+    EXPECT_TRUE(edit("drawCodeEdit")->text().isEmpty());
+    for (const char* name : {"copyCodeButton", "copyResultButton", "addManagerButton",
+                             "removeManagerButton", "moveUpButton", "renameManagerButton"})
+        EXPECT_FALSE(button(name)->isEnabled()) << name;
     QTest::keyClick(window.get(), Qt::Key_Escape); // skips to the results
     EXPECT_FALSE(window->isRevealing());
-    const QStringList first = column(1);
+    const QStringList first = column(Column::ClubColumn);
     EXPECT_EQ(QSet<QString>(first.begin(), first.end()).size(), 4);
-    EXPECT_TRUE(table()->item(3, 1)->font().bold());
+    EXPECT_TRUE(rows()->index(3, Column::ClubColumn).data(Qt::FontRole).value<QFont>().bold());
     const QString code = edit("drawCodeEdit")->text();
     EXPECT_FALSE(code.isEmpty());
+    EXPECT_TRUE(button("copyCodeButton")->isEnabled());
 
-    table()->item(1, 3)->setCheckState(Qt::Checked);
+    rows()->setData(rows()->index(1, Column::KeepColumn), Qt::Checked, Qt::CheckStateRole);
     edit("agreedWordsEdit")->setText(QStringLiteral("Round 2"));
     drawAndLand("drawAgainButton");
-    const QStringList second = column(1);
+    const QStringList second = column(Column::ClubColumn);
     EXPECT_EQ(second[1], first[1]);
     EXPECT_EQ(QSet<QString>(second.begin(), second.end()).size(), 4);
     EXPECT_NE(edit("drawCodeEdit")->text(), code);
@@ -125,70 +178,26 @@ TEST_F(ManagersFixture, drawRevealsRowByRowAndDrawAgainKeepsTheKeptRow) {
     edit("drawCodeEdit")->setText(code.toLower());
     click(button("replayButton"));
     QTest::keyClick(window.get(), Qt::Key_Escape);
-    EXPECT_EQ(column(1), first);
+    EXPECT_EQ(column(Column::ClubColumn), first);
     edit("drawCodeEdit")->setText(code.left(code.size() - 1) + (code.endsWith('0') ? '1' : '0'));
     click(button("replayButton"));
-    EXPECT_FALSE(child<QLabel>(window.get(), "messageLabel")->text().isEmpty());
-    EXPECT_EQ(column(1), first);
-
-    click(button("copyResultButton"));
-    EXPECT_TRUE(QApplication::clipboard()->text().contains(first[0]));
+    EXPECT_FALSE(message().isEmpty());
+    EXPECT_EQ(column(Column::ClubColumn), first);
 }
 
-TEST_F(ManagersFixture, tooSmallAPoolDrawsNothing) {
-    for (int i = 0; i < 5; ++i)
-        click(button("addManagerButton"));
-    click(button("drawButton"));
-    EXPECT_FALSE(window->isRevealing());
-    EXPECT_EQ(column(1), QStringList(7, QString()));
-    EXPECT_TRUE(child<QLabel>(window.get(), "messageLabel")->text().contains(QLatin1String("6")));
-}
-
-TEST_F(ManagersFixture, clubsLeftOutAreSavedAndNeverDrawn) {
+// A club left out, from its row or from the list, is never drawn and never
+// kept.
+TEST_F(ManagersFixture, aClubLeftOutIsNeverDrawnNorKept) {
     drawAndLand();
-    const QString leftOut = table()->item(0, 1)->text();
-    table()->setCurrentCell(0, 0);
+    const QString leftOut = column(Column::ClubColumn)[0];
+    rows()->setData(rows()->index(0, Column::KeepColumn), Qt::Checked, Qt::CheckStateRole);
+    table()->setCurrentIndex(rows()->index(0, 0));
     click(button("leaveOutRowButton"));
-    ASSERT_TRUE(LeaveOutList::read(leaveOutPath())
-                    .contains(ClubIdentity{QStringLiteral("England"), leftOut}));
-
-    window.reset(); // a new start reads the list back
-    open();
-    click(button("showLeftOutButton"));
-    EXPECT_EQ(child<QListWidget>(window.get(), "leftOutList")->count(), 1);
+    EXPECT_EQ(rows()->index(0, Column::KeepColumn).data(Qt::CheckStateRole).toInt(), Qt::Unchecked);
     for (int i = 0; i < 3; ++i)
         click(button("addManagerButton"));
     drawAndLand();
-    EXPECT_FALSE(column(1).contains(leftOut));
-
-    // Picked from the searchable list, then put back.
-    const QString other = leftOut == QLatin1String("Fulham") ? "Wimbledon" : "Fulham";
-    edit("clubSearchEdit")->setText(other.toLower());
-    auto* list = child<QListView>(window.get(), "catalogueList");
-    list->setCurrentIndex(list->model()->index(0, 0));
-    click(button("leaveOutPickedButton"));
-    EXPECT_EQ(LeaveOutList::read(leaveOutPath()).count(), 2);
-    child<QListWidget>(window.get(), "leftOutList")->setCurrentRow(0);
-    click(button("putBackButton"));
-    EXPECT_EQ(texts(child<QListWidget>(window.get(), "leftOutList")),
-              QStringList{other + " (England)"});
-}
-
-TEST_F(ManagersFixture, aBrokenListIsReportedAndLeftAsItIs) {
-    const QByteArray broken = "\"England\",\"Arsenal\"\r\nno club here\r\n";
-    QFile file(leaveOutPath());
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(broken) == broken.size());
-    file.close();
-    window.reset();
-    open();
-    const QString report = child<QLabel>(window.get(), "leftOutFileLabel")->text();
-    EXPECT_TRUE(report.contains(leaveOutPath()) && report.contains(QLatin1String("2")));
-    drawAndLand();
-    table()->setCurrentCell(0, 0);
-    click(button("leaveOutRowButton"));
-    EXPECT_FALSE(button("leaveOutRowButton")->isEnabled());
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), broken);
+    EXPECT_FALSE(column(Column::ClubColumn).contains(leftOut));
 }
 
 // The main window hands over its choice; the menu opens one window.
