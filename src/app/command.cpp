@@ -107,6 +107,8 @@ const std::vector<std::unique_ptr<Command>>& commands() {
         list.push_back(makeCheckCommand());
         list.push_back(makeDrawCommand());
         list.push_back(makeListCommand());
+        list.push_back(makeSealCommand());
+        list.push_back(makeVerifyCommand());
         return list;
     }();
     return all;

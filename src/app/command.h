@@ -125,6 +125,8 @@ std::unique_ptr<Command> makeCatalogueCommand();
 std::unique_ptr<Command> makeCheckCommand();
 std::unique_ptr<Command> makeDrawCommand();
 std::unique_ptr<Command> makeListCommand();
+std::unique_ptr<Command> makeSealCommand();
+std::unique_ptr<Command> makeVerifyCommand();
 
 // Every command, in the order the help lists them.
 const std::vector<std::unique_ptr<Command>>& commands();

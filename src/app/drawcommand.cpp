@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "command.h"
 #include "exitstatus.h"
+#include "managervalues.h"
 #include "terminaloutput.h"
 
 #include "core/cataloguelookup.h"
 #include "core/divisionselection.h"
+#include "core/fairdraw.h"
 #include "core/leaguedraw.h"
 #include "core/leaguenight.h"
 #include "core/leaveoutlist.h"
@@ -41,6 +43,12 @@ struct DrawOptions {
     QStringList managers; // the rows' names; none for unnamed rows
     std::optional<std::uint64_t> seed;
     QString words; // agreed words, which give the seed
+    // A draw by every manager's word: "NAME=WORD", "NAME=SEAL".
+    QStringList managerWords;
+    QStringList seals;
+    QString publicValue;
+    QString setup;          // the setup code posted before the words
+    bool setupOnly = false; // print the setup code, draw nothing
     QString leaveOutFile;
     QString replay; // a draw's code, which fixes everything above but the names
     bool json = false;
@@ -75,12 +83,23 @@ public:
                                  "same clubs on every run.")),
             described(m_manager, tr("Name a manager's row; each gets a different club. "
                                     "Repeatable; --count adds unnamed rows.")),
-            described(m_words, tr("Derive the seed from words agreed before the draw, so "
-                                  "anyone can repeat it and see it was not drawn again.")),
+            described(m_words, tr("Derive the seed from one text agreed before the draw: the "
+                                  "same words give the same clubs, so it is fair only if "
+                                  "nobody brought the words from home.")),
             described(m_leaveOut, tr("Never draw the clubs this file lists, one \"Nation\","
                                      "\"Club\" a line, as the window keeps them.")),
             described(m_replay, tr("Draw again what a draw code fixes: the same clubs for "
                                    "the same rows.")),
+            described(m_word, tr("A manager's word for a draw that nobody can steer, as "
+                                 "NAME=WORD; every manager drawn gives one. Repeatable.")),
+            described(m_seal, tr("The seal a manager posted before the word, as NAME=SEAL; "
+                                 "a word that does not match it is refused. Repeatable.")),
+            described(m_publicValue, tr("A text known only after every word is posted, such as "
+                                        "lottery numbers; it joins the words in the seed.")),
+            described(m_setup, tr("The setup code posted before the words: refuse the draw if "
+                                  "this draw's setup is another.")),
+            described(m_setupOnly, tr("Print the setup code of the draw and draw nothing: post "
+                                      "it before anyone gives a word.")),
             described(m_json, tr("Print the clubs as one JSON array, each with the code and its "
                                  "manager.")),
         });
@@ -102,6 +121,21 @@ protected:
         options.json = p.isSet(m_json);
         options.leaveOutFile = p.value(m_leaveOut);
         options.managers = p.values(m_manager);
+        options.managerWords = p.values(m_word);
+        options.seals = p.values(m_seal);
+        options.publicValue = p.value(m_publicValue);
+        options.setup = p.value(m_setup);
+        options.setupOnly = p.isSet(m_setupOnly);
+        const bool byEveryWord = p.isSet(m_word) || p.isSet(m_seal);
+        if (byEveryWord && (p.isSet(m_words) || p.isSet(m_seed) || p.isSet(m_replay)))
+            return wrong(tr("--word and --seal give the seed; --words, --seed and --replay "
+                            "cannot come with them"));
+        if (!byEveryWord && (p.isSet(m_publicValue) || p.isSet(m_setup)))
+            return wrong(tr("--public-value and --setup are for a draw by every manager's word: "
+                            "give each manager's --word"));
+        if (options.setupOnly && (p.isSet(m_replay) || byEveryWord))
+            return wrong(tr("--setup-only prints the setup before any word: give no --word, "
+                            "--seal or --replay"));
         if (p.isSet(m_replay)) {
             // The code fixes what is drawn from, how many and the seed.
             for (const QCommandLineOption* fixed :
@@ -203,7 +237,16 @@ protected:
             night.setSource(*source);
             night.setWords(options.words);
             night.setSeed(options.seed);
+            if (options.setupOnly) {
+                console.out() << night.nextSetupCode(false) << '\n';
+                return exitStatus::success;
+            }
+            if (const QString wrong = giveWords(options, night); !wrong.isEmpty())
+                return console.wrongArguments(wrong);
             problem = night.draw();
+            if (problem.kind == LeagueProblem::Kind::MissingWord ||
+                problem.kind == LeagueProblem::Kind::SealMismatch)
+                return console.wrongArguments(leagueProblemText(problem));
         }
         if (problem)
             return console.failure(leagueProblemText(problem));
@@ -212,6 +255,32 @@ protected:
     }
 
 private:
+    // Each manager's word and seal onto the rows; why not, or nothing.
+    static QString giveWords(const DrawOptions& options, LeagueNight& night) {
+        if (options.managerWords.isEmpty() && options.seals.isEmpty())
+            return {};
+        const ManagerValues words =
+            valuesByManager(night.managers(), options.managerWords, QStringLiteral("word"));
+        if (!words.problem.isEmpty())
+            return words.problem;
+        const ManagerValues seals =
+            valuesByManager(night.managers(), options.seals, QStringLiteral("seal"));
+        if (!seals.problem.isEmpty())
+            return seals.problem;
+        for (int row = 0; row < night.rowCount(); ++row) {
+            night.setWord(row, words.byRow[row]);
+            if (const LeagueProblem problem = night.setSeal(row, seals.byRow[row]))
+                return leagueProblemText(problem);
+        }
+        night.setPublicValue(options.publicValue);
+        if (!options.setup.isEmpty() &&
+            fair::readSetupCode(options.setup) != fair::readSetupCode(night.nextSetupCode(false)))
+            return tr("the setup code %1 is not this draw's: the managers, their order, the clubs "
+                      "left out, what is drawn from or the catalogue differ")
+                .arg(options.setup.trimmed());
+        return {};
+    }
+
     static std::optional<ClubSource> sourceOrReport(const DrawOptions& options,
                                                     const LoadedCatalogue& loaded,
                                                     const Console& console) {
@@ -245,6 +314,12 @@ private:
     const QCommandLineOption m_leaveOut{QStringLiteral("leave-out"), QString(),
                                         QStringLiteral("FILE")};
     const QCommandLineOption m_replay{QStringLiteral("replay"), QString(), QStringLiteral("CODE")};
+    const QCommandLineOption m_word{QStringLiteral("word"), QString(), QStringLiteral("NAME=WORD")};
+    const QCommandLineOption m_seal{QStringLiteral("seal"), QString(), QStringLiteral("NAME=SEAL")};
+    const QCommandLineOption m_publicValue{QStringLiteral("public-value"), QString(),
+                                           QStringLiteral("TEXT")};
+    const QCommandLineOption m_setup{QStringLiteral("setup"), QString(), QStringLiteral("CODE")};
+    const QCommandLineOption m_setupOnly{QStringLiteral("setup-only")};
     const QCommandLineOption m_json{QStringLiteral("json")};
 };
 

@@ -84,14 +84,22 @@ void printTable(const std::vector<std::pair<QString, QString>>& rows, QTextStrea
 void printClubs(const LeagueNight& night, bool named, bool asJson, QTextStream& out) {
     const std::vector<LeagueRow>& rows = night.rows();
     if (!asJson) {
+        if (night.round() > 1)
+            out << LeagueText::roundLine(night.round()) << '\n';
         for (const LeagueRow& row : rows)
             out << LeagueText::clubLine(named ? printable(row.manager) : QString(),
                                         printable(row.club->name),
                                         printable(divisionLine(*row.club)))
                 << '\n';
-        out << LeagueText::codeLine(night.code()) << '\n';
+        for (const QString& line : night.proofLines())
+            out << printable(line) << '\n';
         return;
     }
+    // How far the draw proves itself, as a word a script can test.
+    const QString proof = night.seedKind() == SeedKind::EveryManager ? QStringLiteral("every-word")
+                          : night.seedKind() == SeedKind::AgreedWords
+                              ? QStringLiteral("agreed-words")
+                              : QStringLiteral("this-computer-alone");
     QJsonArray array;
     for (const LeagueRow& row : rows) {
         const Club& club = *row.club;
@@ -103,6 +111,17 @@ void printClubs(const LeagueNight& night, bool named, bool asJson, QTextStream& 
         if (named)
             object.insert(QStringLiteral("manager"), row.manager);
         object.insert(QStringLiteral("code"), night.code());
+        object.insert(QStringLiteral("round"), night.round());
+        object.insert(QStringLiteral("proof"), proof);
+        if (night.seedKind() == SeedKind::EveryManager) {
+            object.insert(QStringLiteral("setup"), night.setupCode());
+            if (!row.usedWord.isEmpty())
+                object.insert(QStringLiteral("word"), row.usedWord);
+            if (!row.usedSeal.isEmpty())
+                object.insert(QStringLiteral("seal"), row.usedSeal);
+            if (!night.publicValue().isEmpty())
+                object.insert(QStringLiteral("publicValue"), night.publicValue());
+        }
         array.append(object);
     }
     // JSON escapes only C0 controls; the others would reach the terminal

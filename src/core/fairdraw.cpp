@@ -160,8 +160,8 @@ std::optional<QByteArray> readSealCode(const QString& seal) {
 bool sealMatches(const QString& seal, const QByteArray& setupBits, const QString& manager,
                  const QString& word) {
     const std::optional<QByteArray> bits = readBits(seal, sealBits);
-    return bits && *bits == bytesOf(bitsOf(sealBitsOf(setupBits, manager, word), sealBits),
-                                    sealBits);
+    return bits &&
+           *bits == bytesOf(bitsOf(sealBitsOf(setupBits, manager, word), sealBits), sealBits);
 }
 
 std::uint64_t seedOf(const Setup& setup, const QStringList& words, const QString& publicValue) {
@@ -236,8 +236,7 @@ QString FairText::verdictText(const Verdict& verdict) {
     using Kind = Verdict::Kind;
     switch (verdict.kind) {
     case Kind::Holds:
-        return tr("The draw holds: round %1 is what every manager's word made.")
-            .arg(verdict.round);
+        return tr("The draw holds: round %1 is what every manager's word made.").arg(verdict.round);
     case Kind::CodeProblem:
         return codeProblemText(verdict.code);
     case Kind::NotFair:

@@ -77,20 +77,20 @@ std::uint64_t seedOf(const Setup& setup, const QStringList& words, const QString
 // What checking a fair draw found.
 struct Verdict {
     enum class Kind {
-        Holds,          // the draw is what every manager's word made
-        CodeProblem,    // the draw code cannot be read or replayed
-        NotFair,        // the draw code is of a draw without every manager's word
-        RowsDiffer,     // the managers named are not the code's rows
-        SetupDiffers,   // the setup code is not that of the draw
-        MissingWord,    // a drawn row without a word
-        SealMismatch,   // a word that is not its seal's
-        SeedDiffers,    // the code's seed did not come from these words
+        Holds,        // the draw is what every manager's word made
+        CodeProblem,  // the draw code cannot be read or replayed
+        NotFair,      // the draw code is of a draw without every manager's word
+        RowsDiffer,   // the managers named are not the code's rows
+        SetupDiffers, // the setup code is not that of the draw
+        MissingWord,  // a drawn row without a word
+        SealMismatch, // a word that is not its seal's
+        SeedDiffers,  // the code's seed did not come from these words
     };
     Kind kind = Kind::Holds;
     QString manager; // MissingWord, SealMismatch
     CodeProblem code = CodeProblem::None;
-    int round = 0;                 // Holds: the draw's round
-    std::vector<Club> clubs;       // Holds: one per row
+    int round = 0;           // Holds: the draw's round
+    std::vector<Club> clubs; // Holds: one per row
 };
 
 // Checks a fair draw from what its result holds: the setup code, the draw

@@ -328,8 +328,8 @@ LeagueProblem LeagueNight::drawAgain() {
                 return LeagueProblem(LeagueProblem::Kind::SealMismatch, row.manager);
             words << row.word;
         }
-        const LeagueProblem problem = run(kept, fair::seedOf(setup, words, m_publicValue),
-                                          SeedKind::EveryManager, round);
+        const LeagueProblem problem =
+            run(kept, fair::seedOf(setup, words, m_publicValue), SeedKind::EveryManager, round);
         if (problem)
             return problem;
         m_setupCode = fair::setupCode(setup);
@@ -349,8 +349,7 @@ LeagueProblem LeagueNight::drawAgain() {
     return run(kept, m_seed ? *m_seed : m_seeds(), SeedKind::Random, round);
 }
 
-LeagueProblem LeagueNight::run(const KeptRows& kept, std::uint64_t seed, SeedKind kind,
-                               int round) {
+LeagueProblem LeagueNight::run(const KeptRows& kept, std::uint64_t seed, SeedKind kind, int round) {
     LeagueRequest request;
     request.seed = seed;
     request.source = m_source;
@@ -471,8 +470,8 @@ QString LeagueNight::resultText() const {
         text += LeagueText::roundLine(m_round) + u'\n';
     for (const LeagueRow& row : m_rows) {
         if (row.club)
-            text += LeagueText::clubLine(row.manager, row.club->name, divisionLine(*row.club)) +
-                    u'\n';
+            text +=
+                LeagueText::clubLine(row.manager, row.club->name, divisionLine(*row.club)) + u'\n';
     }
     for (const QString& line : proofLines())
         text += line + u'\n';

@@ -32,8 +32,7 @@ FairDrawBox::FairDrawBox(const LeagueNight& night, QWidget* parent)
     auto* seal = new PushButton(tr("Make a seal…"), this);
     seal->setObjectName(QStringLiteral("makeSealButton"));
     seal->setAutoDefault(false);
-    seal->setAccessibleDescription(
-        tr("Make a secret word and its seal, for a draw over a chat"));
+    seal->setAccessibleDescription(tr("Make a secret word and its seal, for a draw over a chat"));
     layout->addWidget(setupLabel, 0, 0);
     layout->addWidget(m_setupEdit, 0, 1);
     layout->addWidget(copy, 0, 2);

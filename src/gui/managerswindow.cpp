@@ -116,8 +116,7 @@ QWidget* ManagersWindow::buildManagers() {
     m_table->setObjectName(QStringLiteral("managersTable"));
     m_table->setAccessibleName(tr("Managers and their clubs"));
     m_table->setModel(m_model);
-    m_table->setItemDelegateForColumn(LeagueRowsModel::WordColumn,
-                                      new MaskedWordDelegate(m_table));
+    m_table->setItemDelegateForColumn(LeagueRowsModel::WordColumn, new MaskedWordDelegate(m_table));
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     // F2 is a shortcut of the window's: it renames from any column.

@@ -12,8 +12,7 @@ QWidget* MaskedWordDelegate::createEditor(QWidget* parent, const QStyleOptionVie
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(QStringLiteral("wordEditor"));
     edit->setEchoMode(QLineEdit::Password);
-    const QString manager =
-        index.siblingAtColumn(LeagueRowsModel::ManagerColumn).data().toString();
+    const QString manager = index.siblingAtColumn(LeagueRowsModel::ManagerColumn).data().toString();
     // What a screen reader says as the field opens: whose turn it is.
     //: Accessible name of the masked field where a manager types their word
     edit->setAccessibleName(tr("%1's word").arg(manager));

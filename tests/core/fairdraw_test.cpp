@@ -105,11 +105,20 @@ TEST(FairDraw, theSeedFollowsEveryFieldAndEveryWord) {
              s.round = 3;
              return seedOf(s, baseWords, {});
          }},
-        {"a word", [] { return seedOf(baseSetup(), {"apple", QString(), "pears"}, {}); }},
-        {"words swapped", [] { return seedOf(baseSetup(), {"pear", QString(), "apple"}, {}); }},
+        {"a word",
+         [] {
+             return seedOf(baseSetup(), {"apple", QString(), "pears"}, {});
+         }},
+        {"words swapped",
+         [] {
+             return seedOf(baseSetup(), {"pear", QString(), "apple"}, {});
+         }},
         {"a word's border",
-         [] { return seedOf(baseSetup(), {"appl", QString(), "epear"}, {}); }},
-        {"a public value", [] { return seedOf(baseSetup(), baseWords, QStringLiteral("7 12 31")); }},
+         [] {
+             return seedOf(baseSetup(), {"appl", QString(), "epear"}, {});
+         }},
+        {"a public value",
+         [] { return seedOf(baseSetup(), baseWords, QStringLiteral("7 12 31")); }},
     };
     std::set<std::uint64_t> seen{base};
     for (const auto& [name, seed] : changed)
@@ -208,8 +217,9 @@ TEST(FairDraw, verifyHoldsOnlyForTheDrawAsMade) {
          Kind::SetupDiffers},
         {"a row fewer", check(setup, code, names.mid(1), words, seals, night.publicValue()),
          Kind::RowsDiffer},
-        {"a mistyped code", check(setup, code.chopped(1) + (code.endsWith(u'0') ? u'1' : u'0'),
-                                  names, words, seals, night.publicValue()),
+        {"a mistyped code",
+         check(setup, code.chopped(1) + (code.endsWith(u'0') ? u'1' : u'0'), names, words, seals,
+               night.publicValue()),
          Kind::CodeProblem},
     };
     for (const auto& [name, verdict, kind] : tampered) {
