@@ -101,6 +101,8 @@ protected:
         DrawOptions options;
         options.json = p.isSet(m_json);
         options.leaveOutFile = p.value(m_leaveOut);
+        if (p.isSet(m_leaveOut) && options.leaveOutFile.isEmpty())
+            return wrong(tr("--leave-out wants a file's name, not an empty one"));
         options.managers = p.values(m_manager);
         for (qsizetype i = 0; i < options.managers.size(); ++i) {
             const QString& manager = options.managers[i];
@@ -188,7 +190,7 @@ protected:
         LeaveOutList leaveOut;
         if (!options.leaveOutFile.isEmpty()) {
             try {
-                leaveOut = LeaveOutList::read(options.leaveOutFile);
+                leaveOut = LeaveOutList::read(options.leaveOutFile, LeaveOutList::Missing::IsError);
             } catch (const RunError& error) {
                 return console.failure(error.oneLine());
             }
