@@ -120,6 +120,8 @@ protected:
         DrawOptions options;
         options.json = p.isSet(m_json);
         options.leaveOutFile = p.value(m_leaveOut);
+        if (p.isSet(m_leaveOut) && options.leaveOutFile.isEmpty())
+            return wrong(tr("--leave-out wants a file's name, not an empty one"));
         options.managers = p.values(m_manager);
         options.managerWords = p.values(m_word);
         options.seals = p.values(m_seal);
@@ -217,7 +219,8 @@ protected:
             return console.wrongArguments(leagueProblemText(problem));
         if (!options.leaveOutFile.isEmpty()) {
             try {
-                night.setLeaveOut(LeaveOutList::read(options.leaveOutFile));
+                night.setLeaveOut(
+                    LeaveOutList::read(options.leaveOutFile, LeaveOutList::Missing::IsError));
             } catch (const RunError& error) {
                 return console.failure(error.oneLine());
             }

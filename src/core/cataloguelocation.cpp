@@ -125,8 +125,8 @@ void requireCatalogueFile(const QString& path, AcceptedFiles accepted) {
             QCoreApplication::translate("Catalogue", "%1 is not a regular file").arg(shown));
 }
 
-QByteArray readCatalogueFile(const QString& path) {
-    requireCatalogueFile(path, AcceptedFiles::AnyReadable);
+QByteArray readCappedFile(const QString& path, AcceptedFiles accepted) {
+    requireCatalogueFile(path, accepted);
     const QString shown = shownPath(path);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -138,7 +138,7 @@ QByteArray readCatalogueFile(const QString& path) {
 }
 
 Catalogue loadCatalogue(const QString& path) {
-    const QByteArray bytes = readCatalogueFile(path);
+    const QByteArray bytes = readCappedFile(path);
     return Catalogue::parse(QByteArrayView(bytes), shownPath(path));
 }
 

@@ -30,12 +30,13 @@ enum class AcceptedFiles {
 // or a folder, and with RegularFilesOnly for anything but a regular file.
 void requireCatalogueFile(const QString& path, AcceptedFiles accepted);
 
-// The catalogue file's bytes: requireCatalogueFile(path, AnyReadable),
-// then RunError FileUnreadable when it cannot be read and FileTooLarge past
+// A whole file's bytes, never more than maxCatalogueBytes, for the catalogue
+// and the list of clubs left out: requireCatalogueFile(path, accepted), then
+// RunError FileUnreadable when it cannot be read and FileTooLarge past
 // maxCatalogueBytes.
-QByteArray readCatalogueFile(const QString& path);
+QByteArray readCappedFile(const QString& path, AcceptedFiles accepted = AcceptedFiles::AnyReadable);
 
-// Reads and parses the catalogue file: the errors of readCatalogueFile(),
+// Reads and parses the catalogue file: the errors of readCappedFile(),
 // then those of Catalogue::parse().
 Catalogue loadCatalogue(const QString& path);
 
