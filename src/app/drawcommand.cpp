@@ -13,6 +13,7 @@
 #include "core/printable.h"
 #include "core/randomsource.h"
 #include "core/runerror.h"
+#include "core/seedwords.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -6,6 +6,7 @@
 #include "core/leaguedraw.h"
 #include "core/leaveoutlist.h"
 #include "core/runerror.h"
+#include "core/seedwords.h"
 #include "pushbutton.h"
 #include "widgethelpers.h"
 
