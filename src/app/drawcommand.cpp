@@ -206,13 +206,20 @@ protected:
             const DivisionList list = collectDivisions(catalogue);
             std::vector<DivisionKey> keys;
             for (const QString& label : options.divisions) {
-                const std::vector<DivisionKey> found = divisionsLabelled(list, label);
-                if (found.empty())
+                const LabelledDivisions found = divisionsLabelled(list, label);
+                if (!found.unclear.isEmpty())
+                    //: %3 lists the divisions, each in quotes
+                    return console.wrongArguments(
+                        tr("\"%1\" could mean more than one division in %2: %3; give the name as "
+                           "written")
+                            .arg(label, shownPath(loaded->path),
+                                 u'"' + found.unclear.join(QStringLiteral("\", \"")) + u'"'));
+                if (found.keys.empty())
                     return console.wrongArguments(
                         tr("no division \"%1\" in %2%3")
                             .arg(label, shownPath(loaded->path),
                                  didYouMean(nearestName(label, list.labels()))));
-                keys.insert(keys.end(), found.begin(), found.end());
+                keys.insert(keys.end(), found.keys.begin(), found.keys.end());
             }
             request.source = ClubSource::fromDivisions(std::move(keys));
         }

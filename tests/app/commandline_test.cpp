@@ -274,6 +274,26 @@ TEST(CommandLine, aDivisionOfOneClubListedTwiceDrawsItAsTheWindowDoes) {
               QStringLiteral("clubdraw: only 1 club to draw from, fewer than --count 2\n"));
 }
 
+// Divisions whose names differ only in case are two: a name as written
+// draws from that one; one in yet another case could mean either.
+TEST(CommandLine, aDivisionNamedAsWrittenIsThatOneOfItsCaseVariants) {
+    const ProgramFolder folder(QString(line("England", "Premier League", "", 0, "Arsenal") +
+                                       line("England", "Premier League", "", 0, "Chelsea") +
+                                       line("England", "premier league", "", 0, "Lowercase Town"))
+                                   .toLatin1());
+    const Outcome exact =
+        run(args({"draw", "--division", "England Premier League", "--count", "3"}), folder.path());
+    EXPECT_EQ(exact.status, 1);
+    EXPECT_EQ(exact.err, QStringLiteral("clubdraw: only 2 clubs to draw from, fewer than --count "
+                                        "3\n"));
+    const Outcome unclear =
+        run(args({"draw", "--division", "england premier league"}), folder.path());
+    EXPECT_EQ(unclear.status, exitStatus::wrongArguments);
+    EXPECT_TRUE(unclear.err.contains(
+        QStringLiteral("\"England Premier League\", \"England premier league\"")))
+        << unclear.err.toStdString();
+}
+
 // A code printed by a draw replays it: the same clubs for the same rows.
 TEST(CommandLine, aDrawsCodeReplaysIt) {
     const QStringList names{"--manager", "Ann", "--manager", "Bo", "--manager", "Cem"};
