@@ -179,8 +179,7 @@ void LeaveOutList::save(const QString& path) const {
 }
 
 QString defaultLeaveOutPath() {
-    const QString folder = userDataFolder();
-    return folder.isEmpty() ? QString() : QDir(folder).filePath(QStringLiteral("left-out.txt"));
+    return QDir(requireUserDataFolder()).filePath(QStringLiteral("left-out.txt"));
 }
 
 } // namespace clubdraw

@@ -63,8 +63,9 @@ private:
     std::vector<ClubIdentity> m_lines;
 };
 
-// The list the window keeps between runs, in the user's data folder; empty
-// when there is none.
+// The list the window keeps between runs, in the user's data folder; as
+// requireUserDataFolder(), RunError FileUnreadable naming the variable to
+// set when there is none.
 QString defaultLeaveOutPath();
 
 } // namespace clubdraw

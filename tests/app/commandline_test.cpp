@@ -509,6 +509,10 @@ TEST(CommandLine, aDataFolderVariableThatIsNotUtf8IsRefused) {
             const Outcome o = run(args(command), program.path());
             EXPECT_EQ(o.status, 1) << variable << " " << command[0];
         }
+        // Beside the program, the catalogue is found before any of them.
+        const Outcome beside =
+            run(args({"draw", "--preset", "all", "--seed", "1"}), catalogueFolder().path());
+        EXPECT_EQ(beside.status, 0) << variable << beside.err.toStdString();
         qputenv(variable, old);
         EXPECT_EQ(QDir(program.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                   QStringList())
