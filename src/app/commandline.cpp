@@ -140,7 +140,8 @@ public:
     QString commonMistake() const {
         if (m_parser.isSet(m_common.catalogue) && m_parser.value(m_common.catalogue).isEmpty())
             return tr("--catalogue wants a file name");
-        if (m_parser.isSet(m_common.language) && !languageNamed(m_parser.value(m_common.language)))
+        if (m_parser.isSet(m_common.language) &&
+            !languageNamed(m_parser.value(m_common.language), Qt::CaseInsensitive))
             return tr("--language wants en or nb, not '%1'").arg(m_parser.value(m_common.language));
         return {};
     }
@@ -239,7 +240,8 @@ std::optional<LanguageChoice> languageOption(const QStringList& arguments) {
             continue;
         const bool joined = word.contains(u'=');
         if (option == &common.language)
-            chosen = languageNamed(joined ? word.section(u'=', 1) : arguments.value(i + 1));
+            chosen = languageNamed(joined ? word.section(u'=', 1) : arguments.value(i + 1),
+                                   Qt::CaseInsensitive);
         if (!joined)
             ++i;
     }

@@ -180,6 +180,7 @@ TEST(CommandLine, languageIsPickedOutOfTheArgumentsAsTheParserReadsThem) {
         {{"--language", "nb", "-language=en"}, LanguageChoice::English},
         {{"--catalogue", "--language", "nb"}, std::nullopt},
         {{"--language", "de"}, std::nullopt},
+        {{"--language=NB"}, LanguageChoice::NorwegianBokmal},
     };
     for (const auto& row : rows)
         EXPECT_EQ(languageOption(QStringList{QStringLiteral("clubdraw")} + args(row.arguments)),
@@ -241,6 +242,9 @@ INSTANTIATE_TEST_SUITE_P(
     CommandLine, Draws,
     ::testing::Values(
         DrawRow{{"--nation", "england", "--count", "2"}, "Arsenal,Chelsea", nullptr},
+        DrawRow{{"--language", "NB", "--nation", "england", "--count", "2"},
+                "Arsenal,Chelsea",
+                nullptr},
         DrawRow{{"--preset", "none", "--nation", "Italy", "--preset", "SOUTH-america", "--nation",
                  "England", "--normal", "--count", "4"},
                 "Alzano,Arsenal,Chelsea,Yeovil",
