@@ -170,6 +170,42 @@ TEST(CommandLine, onlyTheWindowTakesQtsOptionsAndADisplay) {
             << args(row.arguments).join(u' ').toStdString();
 }
 
+#ifdef Q_OS_UNIX
+// An argument that is not UTF-8 is named with the option it is given to; one
+// that is no option's value may be a path.
+TEST(CommandLine, anArgumentThatIsNotUtf8IsNamedWithItsOption) {
+    const struct {
+        Words arguments;
+        const char* named;  // nullptr: the arguments are text
+        const char* absent; // what the message must not name
+    } rows[] = {
+        {{"draw", "--preset", "all", "--manager",
+          "\xff"
+          "A"},
+         "--manager, '\\xffA'",
+         "--preset"},
+        {{"draw", "--words=R\xe9"}, "--words, 'R\\xe9'", "=R"},
+        {{"draw", "-replay", "X\xff"}, "--replay", "--words"},
+        {{"check", "/tmp/\xff.txt"}, "'/tmp/\\xff.txt'", "--"},
+        {{"draw", "--json", "\xff"}, "'\\xff'", "--"},
+        {{"draw", "--words", "Kaf\xc3\xa9"}, nullptr, nullptr},
+    };
+    for (const auto& row : rows) {
+        Words argv{"clubdraw"};
+        argv.insert(argv.end(), row.arguments.begin(), row.arguments.end());
+        QString said;
+        QTextStream err(&said);
+        const bool text = argumentsAreText(static_cast<int>(argv.size()), argv.data(), err);
+        err.flush();
+        EXPECT_EQ(text, row.named == nullptr) << said.toStdString();
+        if (row.named) {
+            EXPECT_TRUE(said.contains(QString::fromLatin1(row.named))) << said.toStdString();
+            EXPECT_FALSE(said.contains(QString::fromLatin1(row.absent))) << said.toStdString();
+        }
+    }
+}
+#endif
+
 // Read before any parser, to install the language the parser then speaks.
 TEST(CommandLine, languageIsPickedOutOfTheArgumentsAsTheParserReadsThem) {
     const struct {
