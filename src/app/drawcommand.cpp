@@ -14,6 +14,7 @@
 #include "core/nationselection.h"
 #include "core/printable.h"
 #include "core/runerror.h"
+#include "core/seedwords.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -292,14 +293,23 @@ private:
         const DivisionList list = collectDivisions(loaded.catalogue);
         std::vector<DivisionKey> keys;
         for (const QString& label : options.divisions) {
-            const std::vector<DivisionKey> found = divisionsLabelled(list, label);
-            if (found.empty()) {
+            const LabelledDivisions found = divisionsLabelled(list, label);
+            if (!found.unclear.isEmpty()) {
+                //: %3 lists the divisions, each in quotes
+                console.wrongArguments(
+                    tr("\"%1\" could mean more than one division in %2: %3; give the name as "
+                       "written")
+                        .arg(label, shownPath(loaded.path),
+                             u'"' + found.unclear.join(QStringLiteral("\", \"")) + u'"'));
+                return std::nullopt;
+            }
+            if (found.keys.empty()) {
                 console.wrongArguments(tr("no division \"%1\" in %2%3")
                                            .arg(label, shownPath(loaded.path),
                                                 didYouMean(nearestName(label, list.labels()))));
                 return std::nullopt;
             }
-            keys.insert(keys.end(), found.begin(), found.end());
+            keys.insert(keys.end(), found.keys.begin(), found.keys.end());
         }
         return ClubSource::fromDivisions(std::move(keys));
     }

@@ -207,8 +207,7 @@ bool LeaveOutFile::putBack(const ClubIdentity& club) {
 }
 
 QString defaultLeaveOutPath() {
-    const QString folder = userDataFolder();
-    return folder.isEmpty() ? QString() : QDir(folder).filePath(QStringLiteral("left-out.txt"));
+    return QDir(requireUserDataFolder()).filePath(QStringLiteral("left-out.txt"));
 }
 
 } // namespace clubdraw

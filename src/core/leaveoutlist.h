@@ -122,8 +122,9 @@ private:
     std::optional<RunError> m_error;
 };
 
-// The list the window keeps between runs, in the user's data folder; empty
-// when there is none. Throws what userDataFolder() throws.
+// The list the window keeps between runs, in the user's data folder; as
+// requireUserDataFolder(), RunError FileUnreadable naming the variable to
+// set when there is none.
 QString defaultLeaveOutPath();
 
 } // namespace clubdraw
