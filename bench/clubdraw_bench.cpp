@@ -12,6 +12,7 @@
 #include "core/leaguenight.h"
 #include "core/nationselection.h"
 #include "core/runerror.h"
+#include "core/seedwords.h"
 #include "gui/application.h"
 #include "gui/divisionwindow.h"
 #include "gui/mainwindow.h"

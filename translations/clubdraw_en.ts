@@ -111,6 +111,17 @@
     </message>
 </context>
 <context>
+    <name>LeaveOutList</name>
+    <message numerus="yes">
+        <source>%1 holds %n text(s), not the two of &quot;Nation&quot;,&quot;Club&quot;</source>
+        <extracomment>%1 is where, such as &quot;Line 3 of &lt;file&gt;&quot;</extracomment>
+        <translation>
+            <numerusform>%1 holds %n text, not the two of &quot;Nation&quot;,&quot;Club&quot;</numerusform>
+            <numerusform>%1 holds %n texts, not the two of &quot;Nation&quot;,&quot;Club&quot;</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ListCommand</name>
     <message numerus="yes">
         <source>%n club(s)</source>

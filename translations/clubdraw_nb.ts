@@ -140,6 +140,14 @@
         <source>the division line %1 has %2 characters, more than the %3 that the result shows in full; the window cuts it short</source>
         <translation>divisjonslinjen %1 har %2 tegn, flere enn de %3 som resultatet viser i sin helhet; vinduet kutter den av</translation>
     </message>
+    <message>
+        <source>%1 holds a line end: the club shows on two lines and cannot be left out</source>
+        <translation>%1 inneholder et linjeskift: laget vises på to linjer og kan ikke utelates</translation>
+    </message>
+    <message>
+        <source>%1 holds a double quote, which no quoted text can hold: it stands unquoted, and may be a quote meant to open or close one</source>
+        <translation>%1 inneholder et anførselstegn, som ingen tekst i anførselstegn kan inneholde: teksten står uten anførselstegn, og tegnet var kanskje ment å åpne eller lukke en</translation>
+    </message>
 </context>
 <context>
     <name>CatalogueCommand</name>
@@ -178,10 +186,6 @@
     <message>
         <source>%1 already exists; add --force to replace it (your edits in it are lost)</source>
         <translation>%1 finnes allerede; legg til --force for å erstatte den (endringene dine i den går tapt)</translation>
-    </message>
-    <message>
-        <source>cannot write %1: %2; nothing copied</source>
-        <translation>kan ikke skrive %1: %2; ingenting ble kopiert</translation>
     </message>
     <message>
         <source>Prints the path of the catalogue in use: the first kortliste_eng.txt found
@@ -298,6 +302,18 @@ vinduet og alle kommandoer kopien din.</translation>
     <message>
         <source>UTF-16, big-endian</source>
         <translation>UTF-16, big-endian</translation>
+    </message>
+    <message>
+        <source>Line %1</source>
+        <translation>Linje %1</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2</source>
+        <translation>Linje %1 i %2</translation>
+    </message>
+    <message>
+        <source>: the quote opened on this line is not closed on it</source>
+        <translation>: anførselstegnet som åpnes på denne linjen, lukkes ikke på den</translation>
     </message>
 </context>
 <context>
@@ -658,6 +674,10 @@ Oppgi land (--nation, --preset) eller divisjoner (--division), ikke begge.</tran
             <numerusform>bare %n lag å trekke fra, færre enn de %1 radene</numerusform>
         </translation>
     </message>
+    <message>
+        <source>--leave-out wants a file&apos;s name, not an empty one</source>
+        <translation>--leave-out vil ha navnet på en fil, ikke et tomt navn</translation>
+    </message>
 </context>
 <context>
     <name>LeagueText</name>
@@ -677,14 +697,50 @@ Oppgi land (--nation, --preset) eller divisjoner (--division), ikke begge.</tran
     </message>
 </context>
 <context>
-    <name>LeaveOutList</name>
+    <name>LeaveOutFile</name>
     <message>
-        <source>Line %1 of %2 is not &quot;Nation&quot;,&quot;Club&quot;</source>
-        <translation>Linje %1 i %2 er ikke &quot;Nasjon&quot;,&quot;Lag&quot;</translation>
+        <source>You have no data folder of your own to keep the clubs left out in: set LOCALAPPDATA to a full path</source>
+        <translation>Du har ingen egen datamappe å ha de utelatte lagene i: sett LOCALAPPDATA til en full sti</translation>
     </message>
+    <message>
+        <source>You have no data folder of your own to keep the clubs left out in: set HOME, or XDG_DATA_HOME, to a full path</source>
+        <translation>Du har ingen egen datamappe å ha de utelatte lagene i: sett HOME, eller XDG_DATA_HOME, til en full sti</translation>
+    </message>
+</context>
+<context>
+    <name>LeaveOutList</name>
     <message>
         <source>Cannot make the folder %1</source>
         <translation>Kan ikke opprette mappa %1</translation>
+    </message>
+    <message>
+        <source>%1 holds a line end, and the list holds one club a line</source>
+        <translation>%1 inneholder et linjeskift, og listen har ett lag per linje</translation>
+    </message>
+    <message>
+        <source>%1 holds a double quote, which a quoted text cannot hold, and cannot stand unquoted either</source>
+        <translation>%1 inneholder et anførselstegn, som en tekst i anførselstegn ikke kan inneholde, og kan heller ikke stå uten anførselstegn</translation>
+    </message>
+    <message>
+        <source>%1 of %2 cannot be left out: %3</source>
+        <extracomment>%1 is the club, %2 its nation, %3 why</extracomment>
+        <translation>%1 fra %2 kan ikke utelates: %3</translation>
+    </message>
+    <message>
+        <source>it has no name</source>
+        <translation>laget har ikke noe navn</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %n text(s), not the two of &quot;Nation&quot;,&quot;Club&quot;</source>
+        <extracomment>%1 is where, such as &quot;Line 3 of &lt;file&gt;&quot;</extracomment>
+        <translation>
+            <numerusform>%1 har %n tekst, ikke de to i &quot;Nation&quot;,&quot;Club&quot;</numerusform>
+            <numerusform>%1 har %n tekster, ikke de to i &quot;Nation&quot;,&quot;Club&quot;</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 names no club</source>
+        <translation>%1 nevner ikke noe lag</translation>
     </message>
 </context>
 <context>
@@ -1019,6 +1075,14 @@ Oppgi land (--nation, --preset) eller divisjoner (--division), ikke begge.</tran
             <numerusform>og %n til</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Invalid procedure call or argument</source>
+        <translation>Ugyldig prosedyrekall eller argument</translation>
+    </message>
+    <message>
+        <source>Bad record length</source>
+        <translation>Feil postlengde</translation>
+    </message>
 </context>
 <context>
     <name>StandardOutput</name>
@@ -1044,6 +1108,13 @@ Oppgi land (--nation, --preset) eller divisjoner (--division), ikke begge.</tran
         <source>%1 in %2</source>
         <extracomment>A drawn club, then its division line: &quot;Ajax in Holland, Eredivisie (level 1)&quot;</extracomment>
         <translation>%1 i %2</translation>
+    </message>
+</context>
+<context>
+    <name>WholeFile</name>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Kan ikke skrive %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1162,6 +1233,67 @@ Oppgi land (--nation, --preset) eller divisjoner (--division), ikke begge.</tran
     <message>
         <source>Follow the system</source>
         <translation>Følg systemet</translation>
+    </message>
+</context>
+<context>
+    <name>clubdraw::LeftOutPanel</name>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A club and its nation in the lists of clubs left out</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 – not found</source>
+        <extracomment>A club left out that the catalogue in use does not hold</extracomment>
+        <translation>%1 – finnes ikke</translation>
+    </message>
+    <message>
+        <source>Clubs left out</source>
+        <translation>Utelatte lag</translation>
+    </message>
+    <message>
+        <source>Clear the search</source>
+        <translation>Tøm søket</translation>
+    </message>
+    <message>
+        <source>Search the catalogue:</source>
+        <translation>Søk i lagfilen:</translation>
+    </message>
+    <message>
+        <source>Clubs of the catalogue</source>
+        <translation>Lagene i lagfilen</translation>
+    </message>
+    <message>
+        <source>Leave out</source>
+        <translation>Utelat</translation>
+    </message>
+    <message>
+        <source>Leave the highlighted club out</source>
+        <translation>Utelat det markerte laget</translation>
+    </message>
+    <message>
+        <source>Left out of every draw:</source>
+        <translation>Utelatt fra alle trekninger:</translation>
+    </message>
+    <message>
+        <source>Put back</source>
+        <translation>Ta med igjen</translation>
+    </message>
+    <message>
+        <source>Let the highlighted club be drawn again</source>
+        <translation>La det markerte laget kunne trekkes igjen</translation>
+    </message>
+    <message>
+        <source>Read the list again</source>
+        <translation>Les listen på nytt</translation>
+    </message>
+    <message>
+        <source>No club can be left out: there is no folder to keep the list in. %1</source>
+        <translation>Ingen lag kan utelates: det finnes ingen mappe å ha listen i. %1</translation>
+    </message>
+    <message>
+        <source>The list of clubs left out cannot be read, so no club is left out until it is mended; it stays as it is. %1</source>
+        <translation>Listen over utelatte lag kan ikke leses, så ingen lag utelates før den er rettet; den blir stående som den er. %1</translation>
     </message>
 </context>
 <context>

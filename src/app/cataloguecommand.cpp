@@ -5,12 +5,12 @@
 #include "core/cataloguecheck.h"
 #include "core/printable.h"
 #include "core/runerror.h"
+#include "core/wholefile.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTextStream>
 
 #include <filesystem>
@@ -178,7 +178,7 @@ private:
 
         QByteArray bytes;
         try {
-            bytes = readCatalogueFile(source);
+            bytes = readCappedFile(source);
         } catch (const RunError& error) {
             return console.failure(error.oneLine());
         }
@@ -191,10 +191,11 @@ private:
             return console.failure(
                 tr("cannot make the folder %1: %2; nothing copied").arg(shownPath(folder), why));
         // Written whole or not at all: a failed copy never leaves half a catalogue.
-        QSaveFile file(written);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-            return console.failure(tr("cannot write %1: %2; nothing copied")
-                                       .arg(shownPath(written), file.errorString()));
+        try {
+            writeWholeFile(written, QByteArrayView(bytes));
+        } catch (const RunError& error) {
+            return console.failure(tr("%1; nothing copied").arg(error.oneLine()));
+        }
         console.out() << printable(shownPath(written)) << '\n';
         return exitStatus::success;
     }

@@ -140,7 +140,8 @@ public:
     QString commonMistake() const {
         if (m_parser.isSet(m_common.catalogue) && m_parser.value(m_common.catalogue).isEmpty())
             return tr("--catalogue wants a file name");
-        if (m_parser.isSet(m_common.language) && !languageNamed(m_parser.value(m_common.language)))
+        if (m_parser.isSet(m_common.language) &&
+            !languageNamed(m_parser.value(m_common.language), Qt::CaseInsensitive))
             return tr("--language wants en or nb, not '%1'").arg(m_parser.value(m_common.language));
         return {};
     }
@@ -239,7 +240,8 @@ std::optional<LanguageChoice> languageOption(const QStringList& arguments) {
             continue;
         const bool joined = word.contains(u'=');
         if (option == &common.language)
-            chosen = languageNamed(joined ? word.section(u'=', 1) : arguments.value(i + 1));
+            chosen = languageNamed(joined ? word.section(u'=', 1) : arguments.value(i + 1),
+                                   Qt::CaseInsensitive);
         if (!joined)
             ++i;
     }
@@ -262,16 +264,61 @@ std::optional<QString> windowCatalogue(const QStringList& arguments, QTextStream
     return window.givenCatalogue();
 }
 
+#ifdef Q_OS_UNIX
+namespace {
+
+struct HeldValue {
+    QString option;      // empty: the argument is no option's value
+    bool joined = false; // "--words=X": the value follows the '='
+};
+
+// The option whose value arguments[at] is, as the parser that will read
+// them takes it ("--manager X", "--words=X").
+HeldValue optionHolding(const QStringList& arguments, qsizetype at) {
+    const Glance seen = glance(arguments);
+    const Command* command =
+        seen.commandAt >= 0 ? commandNamed(arguments[seen.commandAt]) : nullptr;
+    Parser parser = command ? Parser(*command) : Parser();
+    QCommandLineParser& parsed = parser.qtParser();
+    if (!parsed.parse(arguments))
+        return {};
+    const QString& word = arguments[at];
+    const QString joined = word.startsWith(u'-') ? word.section(u'=', 1) : QString();
+    for (const QString& name : parsed.optionNames()) {
+        const QStringList values = parsed.values(name);
+        if (!joined.isEmpty() && values.contains(joined))
+            return {name, true};
+        if (values.contains(word))
+            return {name, false};
+    }
+    return {};
+}
+
+} // namespace
+#endif
+
 bool argumentsAreText(int argc, const char* const* argv, QTextStream& err) {
 #ifdef Q_OS_UNIX
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromUtf8(argv[i]);
     for (int i = 1; i < argc; ++i) {
         const QByteArray bytes(argv[i]);
-        if (QString::fromUtf8(bytes).toUtf8() == bytes)
+        if (arguments[i].toUtf8() == bytes)
             continue;
-        err << programMessage(QCoreApplication::translate(
-                                  "CommandLine", "the argument '%1' is not valid UTF-8, and a "
-                                                 "path that is not cannot be opened")
-                                  .arg(shownBytes(bytes)))
+        const HeldValue held = optionHolding(arguments, i);
+        const QString shown = shownBytes(held.joined ? bytes.mid(bytes.indexOf('=') + 1) : bytes);
+        err << programMessage(
+                   held.option.isEmpty()
+                       ? QCoreApplication::translate("CommandLine",
+                                                     "the argument '%1' is not valid UTF-8, and a "
+                                                     "path that is not cannot be opened")
+                             .arg(shown)
+                       //: %1 is an option such as --words, %2 the text given with it
+                       : QCoreApplication::translate("CommandLine",
+                                                     "the text given with --%1, '%2', is not "
+                                                     "valid UTF-8")
+                             .arg(held.option, shown))
             << '\n';
         return false;
     }

@@ -14,6 +14,7 @@
 #include "core/nationselection.h"
 #include "core/printable.h"
 #include "core/runerror.h"
+#include "core/seedwords.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -120,6 +121,8 @@ protected:
         DrawOptions options;
         options.json = p.isSet(m_json);
         options.leaveOutFile = p.value(m_leaveOut);
+        if (p.isSet(m_leaveOut) && options.leaveOutFile.isEmpty())
+            return wrong(tr("--leave-out wants a file's name, not an empty one"));
         options.managers = p.values(m_manager);
         options.managerWords = p.values(m_word);
         options.seals = p.values(m_seal);
@@ -217,7 +220,8 @@ protected:
             return console.wrongArguments(leagueProblemText(problem));
         if (!options.leaveOutFile.isEmpty()) {
             try {
-                night.setLeaveOut(LeaveOutList::read(options.leaveOutFile));
+                night.setLeaveOut(
+                    LeaveOutList::read(options.leaveOutFile, LeaveOutList::Missing::IsError));
             } catch (const RunError& error) {
                 return console.failure(error.oneLine());
             }
@@ -291,14 +295,23 @@ private:
         const DivisionList list = collectDivisions(loaded.catalogue);
         std::vector<DivisionKey> keys;
         for (const QString& label : options.divisions) {
-            const std::vector<DivisionKey> found = divisionsLabelled(list, label);
-            if (found.empty()) {
+            const LabelledDivisions found = divisionsLabelled(list, label);
+            if (!found.unclear.isEmpty()) {
+                //: %3 lists the divisions, each in quotes
+                console.wrongArguments(
+                    tr("\"%1\" could mean more than one division in %2: %3; give the name as "
+                       "written")
+                        .arg(label, shownPath(loaded.path),
+                             u'"' + found.unclear.join(QStringLiteral("\", \"")) + u'"'));
+                return std::nullopt;
+            }
+            if (found.keys.empty()) {
                 console.wrongArguments(tr("no division \"%1\" in %2%3")
                                            .arg(label, shownPath(loaded.path),
                                                 didYouMean(nearestName(label, list.labels()))));
                 return std::nullopt;
             }
-            keys.insert(keys.end(), found.begin(), found.end());
+            keys.insert(keys.end(), found.keys.begin(), found.keys.end());
         }
         return ClubSource::fromDivisions(std::move(keys));
     }

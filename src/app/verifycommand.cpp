@@ -80,7 +80,7 @@ protected:
         LeaveOutList leaveOut;
         if (!options.leaveOutFile.isEmpty()) {
             try {
-                leaveOut = LeaveOutList::read(options.leaveOutFile);
+                leaveOut = LeaveOutList::read(options.leaveOutFile, LeaveOutList::Missing::IsError);
             } catch (const RunError& error) {
                 return console.failure(error.oneLine());
             }

@@ -110,6 +110,7 @@ public:
             return;
         }
         checkTexts(club, line);
+        checkListTexts(club, line);
         if (!reader.flagWasWholeNumber())
             add(CheckFinding::Kind::Warning, line,
                 tr("the database flag is not a whole number; it reads as %1")
@@ -215,8 +216,11 @@ private:
                 add(CheckFinding::Kind::Warning, line,
                     wronglyDecoded(field).arg(quoted(*texts[field]), problem));
             HiddenCharacter hidden = findHidden(*texts[field]);
-            // A C1 control is reported as wrongly decoded, above.
-            while (hidden.at >= 0 && hidden.code >= 0x80 && hidden.code <= 0x9F)
+            // A C1 control is reported as wrongly decoded, above; a line end
+            // in a nation or name by checkListTexts().
+            const bool listText = field == 0 || field == 3;
+            while (hidden.at >= 0 && ((hidden.code >= 0x80 && hidden.code <= 0x9F) ||
+                                      (listText && (hidden.code == '\r' || hidden.code == '\n'))))
                 hidden = findHidden(*texts[field], hidden.at + hidden.size);
             if (hidden.at >= 0)
                 add(CheckFinding::Kind::Warning, line,
@@ -224,6 +228,22 @@ private:
                     tr("%1 holds the control or invisible character %2, which can disturb a "
                        "terminal or hide what the text says")
                         .arg(quoted(*texts[field]), characterCode(hidden.code)));
+        }
+    }
+
+    // The list of clubs left out holds a club's nation and name, one club a
+    // line, with no escape for a quote.
+    void checkListTexts(const Club& club, int line) {
+        for (const QString* text : {&club.nation, &club.name}) {
+            if (text->contains(u'\n') || text->contains(u'\r'))
+                add(CheckFinding::Kind::Warning, line,
+                    tr("%1 holds a line end: the club shows on two lines and cannot be left out")
+                        .arg(quoted(printable(*text))));
+            else if (text->contains(u'"'))
+                add(CheckFinding::Kind::Warning, line,
+                    tr("%1 holds a double quote, which no quoted text can hold: it stands "
+                       "unquoted, and may be a quote meant to open or close one")
+                        .arg(quoted(*text)));
         }
     }
 
@@ -366,7 +386,7 @@ CheckReport checkCatalogue(QByteArrayView bytes) {
 CheckReport checkCatalogueFile(const QString& path) {
     QByteArray bytes;
     try {
-        bytes = readCatalogueFile(path);
+        bytes = readCappedFile(path);
     } catch (const RunError& error) {
         CheckReport report;
         report.findings.push_back({CheckFinding::Kind::Error, 0, error.oneLine()});

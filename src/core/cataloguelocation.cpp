@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 
 #ifndef CLUBDRAW_DATA_FROM_PROGRAM
 #define CLUBDRAW_DATA_FROM_PROGRAM "../share/clubdraw"
@@ -125,8 +126,8 @@ void requireCatalogueFile(const QString& path, AcceptedFiles accepted) {
             QCoreApplication::translate("Catalogue", "%1 is not a regular file").arg(shown));
 }
 
-QByteArray readCatalogueFile(const QString& path) {
-    requireCatalogueFile(path, AcceptedFiles::AnyReadable);
+QByteArray readCappedFile(const QString& path, AcceptedFiles accepted) {
+    requireCatalogueFile(path, accepted);
     const QString shown = shownPath(path);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -138,7 +139,7 @@ QByteArray readCatalogueFile(const QString& path) {
 }
 
 Catalogue loadCatalogue(const QString& path) {
-    const QByteArray bytes = readCatalogueFile(path);
+    const QByteArray bytes = readCappedFile(path);
     return Catalogue::parse(QByteArrayView(bytes), shownPath(path));
 }
 
@@ -147,39 +148,82 @@ QString userDataFolder() {
     return home.isEmpty() ? QString() : QDir(home).filePath(dataFolderName);
 }
 
+QString requireUserDataFolder() {
+    const QString folder = userDataFolder();
+    if (folder.isEmpty())
+        throw RunError(RunError::FileUnreadable,
+#if defined(Q_OS_WIN)
+                       QCoreApplication::translate(
+                           "CatalogueLocation",
+                           "You have no data folder of your own: set LOCALAPPDATA to a full path")
+#else
+                       QCoreApplication::translate("CatalogueLocation",
+                                                   "You have no data folder of your own: set HOME, "
+                                                   "or XDG_DATA_HOME, to a full path")
+#endif
+        );
+    return folder;
+}
+
+void requireSettingsHome() {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    // Where Qt keeps the settings: $XDG_CONFIG_HOME when it is a full path,
+    // else under $HOME.
+    if (!QDir::isAbsolutePath(environmentPath("XDG_CONFIG_HOME")))
+        environmentPath("HOME");
+#endif
+}
+
 QString userCataloguePath() {
     const QString folder = userDataFolder();
     return folder.isEmpty() ? QString() : QDir::cleanPath(cataloguePathIn(folder));
 }
 
-std::vector<CatalogueFile> catalogueCandidates(const QString& programFolder) {
-    std::vector<CatalogueFile> candidates;
+namespace {
+
+// Offers each place in order until `take` takes one. A variable is read
+// only when its place is reached, so one that cannot name a path stops
+// nothing the program needs from before it.
+bool offerCandidates(const QString& programFolder,
+                     const std::function<bool(const CatalogueFile&)>& take) {
     QStringList seen;
-    const auto add = [&](const QString& folder, CatalogueOrigin origin) {
+    const auto offer = [&](const QString& folder, CatalogueOrigin origin) {
         if (folder.isEmpty())
-            return;
+            return false;
         const QString path = QDir::cleanPath(cataloguePathIn(folder));
         if (seen.contains(path))
-            return;
+            return false;
         seen << path;
-        candidates.push_back({path, origin});
+        return take({path, origin});
     };
+    if (offer(programFolder, CatalogueOrigin::BesideProgram) ||
+        offer(userDataFolder(), CatalogueOrigin::UserData))
+        return true;
 #if defined(Q_OS_UNIX)
     environmentPath("XDG_DATA_DIRS"); // Qt reads it below
 #endif
-    add(programFolder, CatalogueOrigin::BesideProgram);
-    add(userDataFolder(), CatalogueOrigin::UserData);
     // Qt lists the user's own folder first, as it reads it; that one is
     // taken above or refused.
     const QString qtUserHome =
         QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     for (const QString& folder :
          QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
-        if (folder != qtUserHome && QDir::isAbsolutePath(folder))
-            add(QDir(folder).filePath(dataFolderName), CatalogueOrigin::SystemData);
-    if (!programFolder.isEmpty())
-        add(QDir(programFolder).absoluteFilePath(QStringLiteral(CLUBDRAW_DATA_FROM_PROGRAM)),
-            CatalogueOrigin::SystemData);
+        if (folder != qtUserHome && QDir::isAbsolutePath(folder) &&
+            offer(QDir(folder).filePath(dataFolderName), CatalogueOrigin::SystemData))
+            return true;
+    return !programFolder.isEmpty() &&
+           offer(QDir(programFolder).absoluteFilePath(QStringLiteral(CLUBDRAW_DATA_FROM_PROGRAM)),
+                 CatalogueOrigin::SystemData);
+}
+
+} // namespace
+
+std::vector<CatalogueFile> catalogueCandidates(const QString& programFolder) {
+    std::vector<CatalogueFile> candidates;
+    offerCandidates(programFolder, [&](const CatalogueFile& candidate) {
+        candidates.push_back(candidate);
+        return false;
+    });
     return candidates;
 }
 
@@ -187,12 +231,18 @@ CatalogueFile findCataloguePlace(const QString& programFolder, const QString& gi
     if (!given.isEmpty())
         return {given, CatalogueOrigin::Given};
     QStringList tried;
-    for (const CatalogueFile& candidate : catalogueCandidates(programFolder)) {
+    CatalogueFile found{{}, CatalogueOrigin::Given};
+    const bool any = offerCandidates(programFolder, [&](const CatalogueFile& candidate) {
         const QFileInfo info(candidate.path);
-        if (info.exists() || info.isSymLink())
-            return candidate;
-        tried << shownPath(candidate.path);
-    }
+        if (!info.exists() && !info.isSymLink()) {
+            tried << shownPath(candidate.path);
+            return false;
+        }
+        found = candidate;
+        return true;
+    });
+    if (any)
+        return found;
     throw RunError(RunError::FileNotFound,
                    QCoreApplication::translate("CatalogueLocation", "Tried, in this order:"),
                    tried);

@@ -30,12 +30,13 @@ enum class AcceptedFiles {
 // or a folder, and with RegularFilesOnly for anything but a regular file.
 void requireCatalogueFile(const QString& path, AcceptedFiles accepted);
 
-// The catalogue file's bytes: requireCatalogueFile(path, AnyReadable),
-// then RunError FileUnreadable when it cannot be read and FileTooLarge past
+// A whole file's bytes, never more than maxCatalogueBytes, for the catalogue
+// and the list of clubs left out: requireCatalogueFile(path, accepted), then
+// RunError FileUnreadable when it cannot be read and FileTooLarge past
 // maxCatalogueBytes.
-QByteArray readCatalogueFile(const QString& path);
+QByteArray readCappedFile(const QString& path, AcceptedFiles accepted = AcceptedFiles::AnyReadable);
 
-// Reads and parses the catalogue file: the errors of readCatalogueFile(),
+// Reads and parses the catalogue file: the errors of readCappedFile(),
 // then those of Catalogue::parse().
 Catalogue loadCatalogue(const QString& path);
 
@@ -53,8 +54,10 @@ struct CatalogueFile {
 };
 
 // On Unix, each of these throws RunError FileUnreadable when $HOME, $XDG_DATA_HOME or
-// $XDG_DATA_DIRS is not valid UTF-8: Qt cannot name a path under it, and
-// would use another.
+// $XDG_DATA_DIRS is not valid UTF-8 and is read: Qt cannot name a path
+// under it, and would use another. A variable is read only when it is
+// needed: the search for the catalogue reads none of them when one lies
+// beside the program.
 
 // The places the program looks for its catalogue, in order: beside the
 // program, the user's data folder ($XDG_DATA_HOME/clubdraw), the system
@@ -69,8 +72,17 @@ std::vector<CatalogueFile> catalogueCandidates(const QString& programFolder);
 // with the current folder), and neither is a home that is not set.
 QString userDataFolder();
 
+// The same, for a file to be written there: RunError FileUnreadable naming
+// the variable to set when there is none.
+QString requireUserDataFolder();
+
 // The user's own copy in it, whether or not it exists yet; empty without one.
 QString userCataloguePath();
+
+// Before the settings are written: RunError FileUnreadable when the folder
+// Qt keeps them in comes from $XDG_CONFIG_HOME or $HOME, and that is not
+// valid UTF-8. Reading them needs no check: a wrong path holds nothing.
+void requireSettingsHome();
 
 // The catalogue that would be used: `given` when not empty, otherwise the
 // first candidate where something is, even a link to nothing: a copy that

@@ -76,6 +76,13 @@ QString cataloguePlace(const QString& source, int record, int line) {
         .arg(QDir::toNativeSeparators(source));
 }
 
+QString linePlace(const QString& source, int line) {
+    if (source.isEmpty())
+        return QCoreApplication::translate("CatalogueReader", "Line %1").arg(line);
+    return QCoreApplication::translate("CatalogueReader", "Line %1 of %2")
+        .arg(QString::number(line), QDir::toNativeSeparators(source));
+}
+
 RunError tooManyClubs(const QString& source, int record, int line) {
     //: %1 is where the reader is, such as "Record 3, line 4 of <file>"
     return RunError(RunError::TooManyClubs,
@@ -243,6 +250,23 @@ bool CatalogueReader::next(Club& club) {
     return true;
 }
 
+bool CatalogueReader::nextLine(QStringList& fields) {
+    m_lineByLine = true;
+    fields.clear();
+    m_afterComma = false;
+    skipBlankLines();
+    if (m_pos == m_end)
+        return false;
+    ++m_record;
+    m_line = m_posLine;
+    Field field;
+    do {
+        readField(field);
+        fields << text(field, std::min<int>(static_cast<int>(fields.size()), 3));
+    } while (m_afterComma);
+    return true;
+}
+
 void CatalogueReader::skipToNextLine() {
     m_lineFields = 0; // a line cut short by an error is not counted
     while (m_pos < m_end && !isLineEnd(*m_pos))
@@ -291,6 +315,9 @@ bool CatalogueReader::readField(Field& field) {
             if (static_cast<unsigned char>(*close) <= '\r' &&
                 (*close == '\n' || (*close == '\r' && (close + 1 == m_end || close[1] != '\n'))))
                 ++lineEnds;
+        if (m_lineByLine && close < m_end && lineEnds > 0)
+            fail(RunError::QuoteNeverClosed, field.line,
+                 tr(": the quote opened on this line is not closed on it"));
         if (close == m_end && lineEnds > 0) {
             // Without a closing quote the field would swallow every record
             // after it. A quote left open in the last line runs to the end of
@@ -439,7 +466,9 @@ void CatalogueReader::failFlag(const Field& field) {
 void CatalogueReader::fail(int number, int line, const QString& what) {
     m_line = line;
     m_afterComma = false;
-    throw RunError(number, cataloguePlace(m_source, m_record, line) + what);
+    throw RunError(number, (m_lineByLine ? linePlace(m_source, line)
+                                         : cataloguePlace(m_source, m_record, line)) +
+                               what);
 }
 
 void CatalogueReader::countField(int line, bool emptyAfterFinalComma) {

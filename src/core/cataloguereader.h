@@ -8,6 +8,7 @@
 #include <QByteArrayView>
 #include <QCoreApplication>
 #include <QString>
+#include <QStringList>
 
 #include <algorithm>
 #include <array>
@@ -61,6 +62,13 @@ public:
     // Whether the last record's flag field was a whole number (an empty or non-numeric
     // field reads as 0 but is not one).
     bool flagWasWholeNumber() const { return m_flagWasWholeNumber; }
+
+    // Reads the fields of the next line that is not blank into `fields`, as
+    // next() reads them, for files that hold one entry a line; returns false
+    // when only blank lines are left. A quote must close on its own line (or
+    // run to the end of the last one): otherwise it throws RunError
+    // QuoteNeverClosed, naming the line. line() is then the line read.
+    bool nextLine(QStringList& fields);
 
     // After a throw: moves to the start of the next line that can start a record, so
     // a caller can go on reading the rest of the file.
@@ -136,6 +144,7 @@ private:
     int m_record = 0;
     int m_line = 1;
     bool m_afterComma = false;
+    bool m_lineByLine = false; // nextLine(): a line end always ends the entry
     bool m_flagWasWholeNumber = false;
     int m_lineStart = 1;
     int m_lineFields = 0;
@@ -151,6 +160,9 @@ private:
 
 // "Record 3, line 4 of <source>": where a reader error happened.
 QString cataloguePlace(const QString& source, int record, int line);
+
+// "Line 4 of <source>": where an error of a file of one entry a line is.
+QString linePlace(const QString& source, int line);
 
 // RunError TooManyClubs for a club past maxClubs, at that place.
 RunError tooManyClubs(const QString& source, int record, int line);

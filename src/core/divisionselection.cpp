@@ -47,12 +47,26 @@ std::vector<DivisionKey> DivisionList::keys() const {
     return all;
 }
 
-std::vector<DivisionKey> divisionsLabelled(const DivisionList& divisions, const QString& label) {
-    std::vector<DivisionKey> keys;
+LabelledDivisions divisionsLabelled(const DivisionList& divisions, const QString& label) {
+    LabelledDivisions found;
     for (const Division& division : divisions.entries)
-        if (division.label.compare(label, Qt::CaseInsensitive) == 0)
-            keys.push_back(division.key);
-    return keys;
+        if (division.label == label)
+            found.keys.push_back(division.key);
+    if (!found.keys.empty())
+        return found;
+    QStringList labels;
+    for (const Division& division : divisions.entries) {
+        if (division.label.compare(label, Qt::CaseInsensitive) != 0)
+            continue;
+        found.keys.push_back(division.key);
+        if (!labels.contains(division.label))
+            labels << division.label;
+    }
+    if (labels.size() > 1) {
+        found.keys.clear();
+        found.unclear = labels;
+    }
+    return found;
 }
 
 DivisionSelection::DivisionSelection(const DivisionList& divisions)

@@ -41,10 +41,20 @@ struct DivisionList {
 
 DivisionList collectDivisions(const Catalogue& catalogue);
 
-// Every division whose label reads `label` in any letter case, as a user
-// names a division (and a nation): two can read alike ("A B" "C" and "A"
-// "B C"), and both are meant.
-std::vector<DivisionKey> divisionsLabelled(const DivisionList& divisions, const QString& label);
+struct LabelledDivisions {
+    // Every division the name means; empty for none, or when it is unclear.
+    std::vector<DivisionKey> keys;
+    // The labels a name is unclear between: no label reads it exactly and
+    // these differ from it, and from each other, in letter case alone.
+    QStringList unclear;
+};
+
+// The divisions a user names by `label`. Two can read alike ("A B" "C" and
+// "A" "B C"), and both are meant. Labels that read it exactly come first:
+// two divisions whose labels differ only in case are two, so a name in
+// another case is taken only when no label reads it exactly, and only when
+// one label (in one case) does.
+LabelledDivisions divisionsLabelled(const DivisionList& divisions, const QString& label);
 
 // What the two lists of the division window hold: "All divisions" is every
 // collected division in order; "Selected divisions" a sorted set of them.

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "languagechoice.h"
 
+#include "runerror.h"
+
+#include <QCoreApplication>
+#include <QDir>
 #include <QLocale>
 #include <QSettings>
 
@@ -24,9 +28,9 @@ QString languageCode(LanguageChoice choice) {
     return {};
 }
 
-std::optional<LanguageChoice> languageNamed(const QString& code) {
+std::optional<LanguageChoice> languageNamed(const QString& code, Qt::CaseSensitivity cs) {
     for (const LanguageChoice choice : {LanguageChoice::English, LanguageChoice::NorwegianBokmal})
-        if (code == languageCode(choice))
+        if (code.compare(languageCode(choice), cs) == 0)
             return choice;
     return std::nullopt;
 }
@@ -42,6 +46,10 @@ void keepLanguage(QSettings& settings, LanguageChoice choice) {
     else
         settings.setValue(settingsKey, languageCode(choice));
     settings.sync();
+    if (settings.status() != QSettings::NoError)
+        throw RunError(RunError::FileUnreadable,
+                       QCoreApplication::translate("LanguageChoice", "Cannot write %1")
+                           .arg(QDir::toNativeSeparators(settings.fileName())));
 }
 
 QStringList chosenLanguages(std::optional<LanguageChoice> forThisStart, LanguageChoice kept,

@@ -17,12 +17,16 @@ enum class LanguageChoice { FollowSystem, English, NorwegianBokmal };
 // As --language takes it and the settings keep it: "en" and "nb".
 // FollowSystem has no code.
 QString languageCode(LanguageChoice choice);
-// English or Bokmål for their code; nothing for any other text.
-std::optional<LanguageChoice> languageNamed(const QString& code);
+// English or Bokmål for their code; nothing for any other text. The
+// settings keep the code as written; a user may type it in any case.
+std::optional<LanguageChoice> languageNamed(const QString& code,
+                                            Qt::CaseSensitivity cs = Qt::CaseSensitive);
 
 // The kept choice. None kept, or a value this version does not know,
 // follows the system.
 LanguageChoice keptLanguage(const QSettings& settings);
+// Writes the choice through; RunError FileUnreadable naming the settings
+// when they cannot be written, so the next start would not see it.
 void keepLanguage(QSettings& settings, LanguageChoice choice);
 
 // The languages to look for a translation in, first choice first: the one

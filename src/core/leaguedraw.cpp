@@ -3,10 +3,6 @@
 
 #include "clubidentityset.h"
 
-#include <QCryptographicHash>
-#include <QRandomGenerator>
-#include <QRegularExpression>
-
 #include <algorithm>
 
 namespace clubdraw {
@@ -153,24 +149,6 @@ Replay replayLeagueDraw(const QString& text, const CatalogueLookup& lookup,
     return replay;
 }
 
-QString normalisedWords(const QString& words) {
-    static const QRegularExpression whiteSpace(QStringLiteral("\\s+"));
-    return words.normalized(QString::NormalizationForm_C)
-        .trimmed()
-        .replace(whiteSpace, QStringLiteral(" "));
-}
-
-std::uint64_t seedFromWords(const QString& words) {
-    const QByteArray digest =
-        QCryptographicHash::hash(normalisedWords(words).toUtf8(), QCryptographicHash::Sha256);
-    std::uint64_t seed = 0;
-    for (int i = 0; i < 8; ++i)
-        seed = (seed << 8) | static_cast<unsigned char>(digest[i]);
-    return seed;
-}
-
-std::uint64_t randomSeed() {
-    return QRandomGenerator::system()->generate64();
 }
 
 } // namespace clubdraw

@@ -76,14 +76,5 @@ struct Replay {
 Replay replayLeagueDraw(const QString& text, const CatalogueLookup& lookup,
                         const LeaveOutList& leaveOut);
 
-// The agreed words as the seed reads them: Unicode NFC, blanks at either end
-// dropped and every run of white space inside made one space. Letter case
-// counts.
-QString normalisedWords(const QString& words);
-// The first eight bytes, big-endian, of the SHA-256 of normalisedWords() in
-// UTF-8: the same seed on every machine.
-std::uint64_t seedFromWords(const QString& words);
-// A seed for a draw without words, from the system's random source.
-std::uint64_t randomSeed();
 
 } // namespace clubdraw

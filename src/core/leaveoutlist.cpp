@@ -5,12 +5,11 @@
 #include "cataloguereader.h"
 #include "printable.h"
 #include "runerror.h"
+#include "wholefile.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
-#include <QStringDecoder>
 
 #include <algorithm>
 
@@ -22,60 +21,34 @@ bool isBlank(QChar c) {
     return c == u' ' || c == u'\t';
 }
 
-// One field by the catalogue's rules: blanks before it skipped; quoted up to
-// the next quote, else up to the comma with trailing blanks dropped. Moves
-// `pos` to the comma or the end; empty when the field is malformed.
-std::optional<QString> readField(QStringView line, qsizetype& pos) {
-    while (pos < line.size() && isBlank(line[pos]))
-        ++pos;
-    if (pos < line.size() && line[pos] == u'"') {
-        const qsizetype close = line.indexOf(u'"', pos + 1);
-        if (close < 0)
-            return std::nullopt;
-        const QString value = line.sliced(pos + 1, close - pos - 1).toString();
-        pos = close + 1;
-        while (pos < line.size() && isBlank(line[pos]))
-            ++pos;
-        if (pos < line.size() && line[pos] != u',')
-            return std::nullopt;
-        return value;
-    }
-    qsizetype end = line.indexOf(u',', pos);
-    if (end < 0)
-        end = line.size();
-    qsizetype last = end;
-    while (last > pos && isBlank(line[last - 1]))
-        --last;
-    const QString value = line.sliced(pos, last - pos).toString();
-    pos = end;
-    return value;
+bool holdsLineEnd(const QString& text) {
+    return text.contains(u'\n') || text.contains(u'\r');
 }
 
-std::optional<ClubIdentity> readLine(QStringView line) {
-    qsizetype pos = 0;
-    const auto nation = readField(line, pos);
-    if (!nation || pos >= line.size())
-        return std::nullopt;
-    ++pos; // the comma
-    const auto club = readField(line, pos);
-    if (!club || pos != line.size() || nation->isEmpty() || club->isEmpty())
-        return std::nullopt;
-    return ClubIdentity{*nation, *club};
+// The quoting has no escape: a text with a double quote can only stand
+// unquoted, where the reader takes it as written up to the next comma, with
+// blanks at either end dropped and a quote at its start opening a quoted one.
+bool standsUnquoted(const QString& text) {
+    return !text.isEmpty() && !text.contains(u',') && !isBlank(text.front()) &&
+           text.front() != u'"' && !isBlank(text.back());
 }
 
-QString decodeText(QByteArrayView bytes) {
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        bytes = bytes.sliced(3);
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
-    QString text = utf8.decode(bytes);
-    if (!utf8.hasError())
-        return text;
-    // A list saved by an old editor in the Windows code page.
-    return decodeWindows1252(bytes);
+QString whyNotWritableText(const QString& text) {
+    if (holdsLineEnd(text))
+        return LeaveOutList::tr("%1 holds a line end, and the list holds one club a line")
+            .arg(printable(text));
+    if (text.contains(u'"') && !standsUnquoted(text))
+        return LeaveOutList::tr(
+                   "%1 holds a double quote, which a quoted text cannot hold, and cannot stand "
+                   "unquoted either")
+            .arg(printable(text));
+    return {};
 }
 
-// A field as the catalogue quotes its texts.
-QByteArray quoted(const QString& text) {
+// A field as its reader reads it back.
+QByteArray field(const QString& text) {
+    if (text.contains(u'"'))
+        return text.toUtf8();
     return '"' + text.toUtf8() + '"';
 }
 
@@ -92,6 +65,11 @@ bool LeaveOutList::add(const Club& club) {
 bool LeaveOutList::add(const ClubIdentity& identity) {
     if (contains(identity))
         return false;
+    if (const QString why = whyNotWritable(identity); !why.isEmpty())
+        throw RunError(RunError::CannotLeaveOut,
+                       //: %1 is the club, %2 its nation, %3 why
+                       tr("%1 of %2 cannot be left out: %3")
+                           .arg(printable(identity.name), printable(identity.nation), why));
     m_lines.push_back(identity);
     return true;
 }
@@ -102,6 +80,13 @@ bool LeaveOutList::remove(const ClubIdentity& identity) {
         return false;
     m_lines.erase(it);
     return true;
+}
+
+QString LeaveOutList::whyNotWritable(const ClubIdentity& identity) {
+    if (identity.name.isEmpty())
+        return tr("it has no name");
+    const QString why = whyNotWritableText(identity.nation);
+    return why.isEmpty() ? whyNotWritableText(identity.name) : why;
 }
 
 std::vector<int> LeaveOutList::notFound(const CatalogueLookup& lookup) const {
@@ -135,52 +120,94 @@ std::uint16_t LeaveOutList::fingerprint(const CatalogueLookup& lookup) const {
 
 LeaveOutList LeaveOutList::parse(QByteArrayView bytes, const QString& source) {
     LeaveOutList list;
-    const QString text = decodeText(bytes);
-    const QList<QStringView> lines = QStringView(text).split(u'\n');
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        QStringView line = lines[i];
-        if (line.endsWith(u'\r'))
-            line.chop(1);
-        if (line.trimmed().isEmpty())
-            continue;
-        const auto identity = readLine(line);
-        if (!identity)
+    CatalogueReader reader(bytes, source);
+    QStringList fields;
+    while (reader.nextLine(fields)) {
+        const QString place = linePlace(source, reader.line());
+        if (fields.size() != 2)
             throw RunError(RunError::MalformedLine,
-                           tr("Line %1 of %2 is not \"Nation\",\"Club\"").arg(i + 1).arg(source));
-        list.add(*identity);
+                           //: %1 is where, such as "Line 3 of <file>"
+                           tr("%1 holds %n text(s), not the two of \"Nation\",\"Club\"", nullptr,
+                              static_cast<int>(fields.size()))
+                               .arg(place));
+        if (fields[1].isEmpty())
+            throw RunError(RunError::MalformedLine, tr("%1 names no club").arg(place));
+        list.add(ClubIdentity{fields[0], fields[1]});
     }
     return list;
 }
 
-LeaveOutList LeaveOutList::read(const QString& path) {
-    if (!QFileInfo(path).isSymLink() && !QFileInfo::exists(path))
+LeaveOutList LeaveOutList::read(const QString& path, Missing missing) {
+    if (missing == Missing::IsEmpty && !QFileInfo(path).isSymLink() && !QFileInfo::exists(path))
         return {};
-    const QByteArray bytes = readCatalogueFile(path);
+    const QByteArray bytes = readCappedFile(path, AcceptedFiles::RegularFilesOnly);
     return parse(QByteArrayView(bytes), shownPath(path));
 }
 
 QByteArray LeaveOutList::toBytes() const {
     QByteArray bytes;
     for (const ClubIdentity& identity : m_lines)
-        bytes += quoted(identity.nation) + ',' + quoted(identity.name) + '\n';
+        bytes += field(identity.nation) + ',' + field(identity.name) + '\n';
     return bytes;
 }
 
 void LeaveOutList::save(const QString& path) const {
-    const QString shown = shownPath(path);
     const QFileInfo info(path);
     if (!QDir().mkpath(info.absolutePath()))
         throw RunError(RunError::FileUnreadable,
                        tr("Cannot make the folder %1").arg(shownPath(info.absolutePath())));
-    QSaveFile file(path);
-    const QByteArray bytes = toBytes();
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw RunError(RunError::FileUnreadable, shown + QStringLiteral(": ") + file.errorString());
+    writeWholeFile(path, toBytes());
+}
+
+LeaveOutFile::LeaveOutFile(QString path) : m_path(std::move(path)) {}
+
+LeaveOutFile::~LeaveOutFile() = default;
+
+QString LeaveOutFile::problem() const {
+    return m_error ? m_error->oneLine() : QString();
+}
+
+void LeaveOutFile::read() {
+    m_list = {};
+    m_error.reset();
+    try {
+        if (m_path.isEmpty())
+#ifdef Q_OS_WIN
+            throw RunError(RunError::FileUnreadable,
+                           tr("You have no data folder of your own to keep the clubs left out "
+                              "in: set LOCALAPPDATA to a full path"));
+#else
+            throw RunError(RunError::FileUnreadable,
+                           tr("You have no data folder of your own to keep the clubs left out "
+                              "in: set HOME, or XDG_DATA_HOME, to a full path"));
+#endif
+        m_list = LeaveOutList::read(m_path);
+    } catch (const RunError& error) {
+        m_error = error;
+        throw;
+    }
+}
+
+template <typename Change> bool LeaveOutFile::change(Change&& apply) {
+    read();
+    LeaveOutList changed = m_list;
+    if (!apply(changed))
+        return false;
+    changed.save(m_path);
+    m_list = std::move(changed);
+    return true;
+}
+
+bool LeaveOutFile::leaveOut(const ClubIdentity& club) {
+    return change([&club](LeaveOutList& list) { return list.add(club); });
+}
+
+bool LeaveOutFile::putBack(const ClubIdentity& club) {
+    return change([&club](LeaveOutList& list) { return list.remove(club); });
 }
 
 QString defaultLeaveOutPath() {
-    const QString folder = userDataFolder();
-    return folder.isEmpty() ? QString() : QDir(folder).filePath(QStringLiteral("left-out.txt"));
+    return QDir(requireUserDataFolder()).filePath(QStringLiteral("left-out.txt"));
 }
 
 } // namespace clubdraw

@@ -14,12 +14,16 @@ RunError::RunError(int number, QString where, QStringList places)
 
 QString RunError::textOf(int number) {
     switch (number) {
+    case CannotLeaveOut:
+        return tr("Invalid procedure call or argument");
     case FlagOutOfRange:
         return tr("Overflow");
     case FileTooLarge:
         return tr("Out of memory");
     case FileNotFound:
         return tr("File not found");
+    case MalformedLine:
+        return tr("Bad record length");
     case FileEndsInsideRecord:
         return tr("Input past end of file");
     case FileUnreadable:

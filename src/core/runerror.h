@@ -19,14 +19,15 @@ public:
     // Named for what happened; some share a number, and so the text shown.
     enum Number {
         Unexpected = 0,
+        CannotLeaveOut = 5,
         FlagOutOfRange = 6,
         TooManyClubs = 6,
         FileTooLarge = 7,
         MemoryExhausted = 7,
         FileNotFound = 53,
+        MalformedLine = 59,
         FileEndsInsideRecord = 62,
         QuoteNeverClosed = 62,
-        MalformedLine = 62,
         FileUnreadable = 75,
     };
 

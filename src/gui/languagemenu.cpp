@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "languagemenu.h"
 
+#include "core/cataloguelocation.h"
+#include "core/runerror.h"
+#include "errorbox.h"
+
 #include <QAction>
 #include <QActionGroup>
 #include <QSettings>
@@ -9,13 +13,15 @@ namespace clubdraw {
 
 LanguageMenu::LanguageMenu(QWidget* parent, Settings settings)
     : QMenu(parent), m_settings(std::move(settings)) {
-    if (!m_settings)
+    if (!m_settings) {
         m_settings = [] { return std::make_unique<QSettings>(); };
+        m_usersOwn = true;
+    }
     setObjectName(QStringLiteral("languageMenu"));
     //: Menu of the three language entries
     setTitle(tr("Language"));
     const QString later = tr("Takes effect the next time Clubdraw starts");
-    const LanguageChoice kept = keptLanguage(*m_settings());
+    m_kept = keptLanguage(*m_settings());
     // Each language is named in itself, as a reader of it looks for it.
     const struct {
         LanguageChoice choice;
@@ -32,7 +38,8 @@ LanguageMenu::LanguageMenu(QWidget* parent, Settings settings)
         QAction* action = addAction(entry.caption);
         action->setObjectName(QString::fromLatin1(entry.objectName));
         action->setCheckable(true);
-        action->setChecked(entry.choice == kept);
+        action->setChecked(entry.choice == m_kept);
+        m_entries[entry.choice] = action;
         action->setStatusTip(later);
         action->setToolTip(later);
         group->addAction(action);
@@ -46,8 +53,19 @@ LanguageMenu::LanguageMenu(QWidget* parent, Settings settings)
 }
 
 void LanguageMenu::choose(LanguageChoice choice) {
-    const std::unique_ptr<QSettings> settings = m_settings();
-    keepLanguage(*settings, choice);
+    try {
+        if (m_usersOwn)
+            requireSettingsHome();
+        const std::unique_ptr<QSettings> settings = m_settings();
+        keepLanguage(*settings, choice);
+        m_kept = choice;
+    } catch (const RunError& error) {
+        m_entries.at(m_kept)->setChecked(true);
+        //: %1 says what failed
+        ErrorBox::warn(tr("Your choice of language could not be kept, so the next start "
+                          "will be as before.\n\n%1")
+                           .arg(error.where()));
+    }
 }
 
 } // namespace clubdraw

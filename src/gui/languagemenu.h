@@ -6,6 +6,7 @@
 #include <QMenu>
 
 #include <functional>
+#include <map>
 #include <memory>
 
 class QSettings;
@@ -14,7 +15,8 @@ namespace clubdraw {
 
 // "Language": follow the system, English or Norsk bokmål, one of them
 // ticked. The choice is kept for the user and takes effect at the next
-// start, which the menu says.
+// start, which the menu says; a choice that cannot be kept is said so, and
+// the entry kept before is ticked again.
 class LanguageMenu : public QMenu {
     Q_OBJECT
 public:
@@ -26,6 +28,9 @@ private:
     void choose(LanguageChoice choice);
 
     Settings m_settings;
+    bool m_usersOwn = false; // the user's own settings, under $HOME
+    LanguageChoice m_kept = LanguageChoice::FollowSystem;
+    std::map<LanguageChoice, QAction*> m_entries;
 };
 
 } // namespace clubdraw

@@ -128,9 +128,13 @@ void ResultPanel::showTexts() {
                                                         {m_divisionLabel, &m_divisionText}};
     for (int lines = 1; const auto& [label, text] : shown) {
         const QString fit = fitted(*text, label, lines++);
+        // Each call is announced, changed or not: a reveal would flood a
+        // screen reader with the same division line. Named first, as a
+        // label without a name announces its new text too.
+        if (label->accessibleName() != *text)
+            label->setAccessibleName(*text);
         label->setText(fit);
         label->setToolTip(fit == *text ? QString() : *text);
-        label->setAccessibleName(*text);
     }
 }
 

@@ -170,6 +170,42 @@ TEST(CommandLine, onlyTheWindowTakesQtsOptionsAndADisplay) {
             << args(row.arguments).join(u' ').toStdString();
 }
 
+#ifdef Q_OS_UNIX
+// An argument that is not UTF-8 is named with the option it is given to; one
+// that is no option's value may be a path.
+TEST(CommandLine, anArgumentThatIsNotUtf8IsNamedWithItsOption) {
+    const struct {
+        Words arguments;
+        const char* named;  // nullptr: the arguments are text
+        const char* absent; // what the message must not name
+    } rows[] = {
+        {{"draw", "--preset", "all", "--manager",
+          "\xff"
+          "A"},
+         "--manager, '\\xffA'",
+         "--preset"},
+        {{"draw", "--words=R\xe9"}, "--words, 'R\\xe9'", "=R"},
+        {{"draw", "-replay", "X\xff"}, "--replay", "--words"},
+        {{"check", "/tmp/\xff.txt"}, "'/tmp/\\xff.txt'", "--"},
+        {{"draw", "--json", "\xff"}, "'\\xff'", "--"},
+        {{"draw", "--words", "Kaf\xc3\xa9"}, nullptr, nullptr},
+    };
+    for (const auto& row : rows) {
+        Words argv{"clubdraw"};
+        argv.insert(argv.end(), row.arguments.begin(), row.arguments.end());
+        QString said;
+        QTextStream err(&said);
+        const bool text = argumentsAreText(static_cast<int>(argv.size()), argv.data(), err);
+        err.flush();
+        EXPECT_EQ(text, row.named == nullptr) << said.toStdString();
+        if (row.named) {
+            EXPECT_TRUE(said.contains(QString::fromLatin1(row.named))) << said.toStdString();
+            EXPECT_FALSE(said.contains(QString::fromLatin1(row.absent))) << said.toStdString();
+        }
+    }
+}
+#endif
+
 // Read before any parser, to install the language the parser then speaks.
 TEST(CommandLine, languageIsPickedOutOfTheArgumentsAsTheParserReadsThem) {
     const struct {
@@ -180,6 +216,7 @@ TEST(CommandLine, languageIsPickedOutOfTheArgumentsAsTheParserReadsThem) {
         {{"--language", "nb", "-language=en"}, LanguageChoice::English},
         {{"--catalogue", "--language", "nb"}, std::nullopt},
         {{"--language", "de"}, std::nullopt},
+        {{"--language=NB"}, LanguageChoice::NorwegianBokmal},
     };
     for (const auto& row : rows)
         EXPECT_EQ(languageOption(QStringList{QStringLiteral("clubdraw")} + args(row.arguments)),
@@ -241,6 +278,9 @@ INSTANTIATE_TEST_SUITE_P(
     CommandLine, Draws,
     ::testing::Values(
         DrawRow{{"--nation", "england", "--count", "2"}, "Arsenal,Chelsea", nullptr},
+        DrawRow{{"--language", "NB", "--nation", "england", "--count", "2"},
+                "Arsenal,Chelsea",
+                nullptr},
         DrawRow{{"--preset", "none", "--nation", "Italy", "--preset", "SOUTH-america", "--nation",
                  "England", "--normal", "--count", "4"},
                 "Alzano,Arsenal,Chelsea,Yeovil",
@@ -272,6 +312,26 @@ TEST(CommandLine, aDivisionOfOneClubListedTwiceDrawsItAsTheWindowDoes) {
     EXPECT_EQ(two.status, 1);
     EXPECT_EQ(two.err,
               QStringLiteral("clubdraw: only 1 club to draw from, fewer than --count 2\n"));
+}
+
+// Divisions whose names differ only in case are two: a name as written
+// draws from that one; one in yet another case could mean either.
+TEST(CommandLine, aDivisionNamedAsWrittenIsThatOneOfItsCaseVariants) {
+    const ProgramFolder folder(QString(line("England", "Premier League", "", 0, "Arsenal") +
+                                       line("England", "Premier League", "", 0, "Chelsea") +
+                                       line("England", "premier league", "", 0, "Lowercase Town"))
+                                   .toLatin1());
+    const Outcome exact =
+        run(args({"draw", "--division", "England Premier League", "--count", "3"}), folder.path());
+    EXPECT_EQ(exact.status, 1);
+    EXPECT_EQ(exact.err, QStringLiteral("clubdraw: only 2 clubs to draw from, fewer than --count "
+                                        "3\n"));
+    const Outcome unclear =
+        run(args({"draw", "--division", "england premier league"}), folder.path());
+    EXPECT_EQ(unclear.status, exitStatus::wrongArguments);
+    EXPECT_TRUE(unclear.err.contains(
+        QStringLiteral("\"England Premier League\", \"England premier league\"")))
+        << unclear.err.toStdString();
 }
 
 // A code printed by a draw replays it: the same clubs for the same rows.
@@ -489,6 +549,10 @@ TEST(CommandLine, aDataFolderVariableThatIsNotUtf8IsRefused) {
             const Outcome o = run(args(command), program.path());
             EXPECT_EQ(o.status, 1) << variable << " " << command[0];
         }
+        // Beside the program, the catalogue is found before any of them.
+        const Outcome beside =
+            run(args({"draw", "--preset", "all", "--seed", "1"}), catalogueFolder().path());
+        EXPECT_EQ(beside.status, 0) << variable << beside.err.toStdString();
         qputenv(variable, old);
         EXPECT_EQ(QDir(program.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                   QStringList())

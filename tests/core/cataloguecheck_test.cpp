@@ -109,6 +109,11 @@ INSTANTIATE_TEST_SUITE_P(
         FindingRow{"bidiOverrideInAName",
                    arsenal + line("England", "Premier", "", 0, "Leeds \u202eUnited").toUtf8(),
                    Kind::Warning, 2, "invisible character U+202E"},
+        FindingRow{"lineEndInAName",
+                   arsenal + "\"England\",\"Premier\",\"\",0,\"Two\r\nlines\"\r\n", Kind::Warning,
+                   2, "\"Two\\x0d\\x0alines\" holds a line end"},
+        FindingRow{"quoteInAName", arsenal + "England,Premier,,0,Ros\"enborg\r\n", Kind::Warning, 2,
+                   "\"Ros\"enborg\" holds a double quote"},
         FindingRow{"noClubs", "\r\n\r\n", Kind::Error, 0, "holds no clubs"},
         FindingRow{"tooManyClubs", clubdraw::testing::generatedCatalogue(maxClubs + 1), Kind::Error,
                    maxClubs + 1,
@@ -144,7 +149,7 @@ TEST(CatalogueCheck, goesOnAfterAnErrorAndSumsUpWhatLoads) {
 // Line 2 falls short and line 3 makes up for it; lines 4 and 5 hold two
 // records, a club's name running over the line end; the record of line 6
 // fails, and its line is not counted. The name that runs over the line end
-// holds a CR, which a terminal would obey.
+// cannot be left out.
 TEST(CatalogueCheck, warnsOfEveryLineThatDoesNotHoldWholeRecords) {
     const CheckReport report = checkCatalogue(
         arsenal + "England,Premier\r\n(level 1),0,Chelsea\r\nEngland,Premier,,0,\"Two\r\nlines\","
@@ -156,7 +161,7 @@ TEST(CatalogueCheck, warnsOfEveryLineThatDoesNotHoldWholeRecords) {
     EXPECT_EQ(report.findings[1].line, 3);
     EXPECT_TRUE(report.findings[1].text.startsWith(QStringLiteral("the line has 3 fields,")));
     EXPECT_EQ(report.findings[2].line, 4);
-    EXPECT_TRUE(report.findings[2].text.contains(QStringLiteral("character U+000D")));
+    EXPECT_TRUE(report.findings[2].text.contains(QStringLiteral("cannot be left out")));
     EXPECT_EQ(report.findings[3].kind, Kind::Error);
 }
 

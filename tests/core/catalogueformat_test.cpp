@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/catalogue.h"
+#include "core/cataloguereader.h"
+#include "core/leaveoutlist.h"
 #include "core/runerror.h"
 #include "testsupport.h"
 
@@ -99,6 +101,52 @@ const FormatRow formatRows[] = {
      "Denmark,Superliga,,0,Br\xc3\xb8ndby IF\r\n",
      {"Denmark|Superliga||0|Br\xc3\xb8ndby IF"}},
 };
+
+// The list of clubs left out reads each line with the catalogue's field
+// reader: the same fields, line by line, where no quote runs over a line
+// end; and every club's nation and name go through a list and back as they
+// are, unless a line end keeps the club out.
+TEST_P(CatalogueFormat, theListReadsEveryTextAsTheCatalogue) {
+    const FormatRow& row = GetParam();
+    const QByteArray bytes(row.text);
+    const Catalogue catalogue = Catalogue::parse(QByteArrayView(bytes));
+    const auto holdsLineEnd = [](const Club& club) {
+        return club.name.contains(u'\n') || club.name.contains(u'\r');
+    };
+    CatalogueReader reader{QByteArrayView(bytes)};
+    QStringList fields;
+    QStringList line;
+    try {
+        while (reader.nextLine(line))
+            fields += line;
+    } catch (const RunError& error) {
+        EXPECT_EQ(error.number(), RunError::QuoteNeverClosed);
+        EXPECT_TRUE(std::any_of(catalogue.clubs.begin(), catalogue.clubs.end(), holdsLineEnd));
+        return;
+    }
+    std::vector<std::string> records;
+    for (qsizetype at = 0; at + 5 <= fields.size(); at += 5)
+        if (!fields[at + 4].isEmpty())
+            records.push_back(
+                QStringList{fields[at], fields[at + 1], fields[at + 2], fields[at + 4]}
+                    .join(u'|')
+                    .toStdString());
+    std::vector<std::string> expected;
+    for (const Club& club : catalogue.clubs) {
+        expected.push_back(QStringList{club.nation, club.division, club.divisionSuffix, club.name}
+                               .join(u'|')
+                               .toStdString());
+        LeaveOutList list;
+        if (holdsLineEnd(club)) {
+            EXPECT_FALSE(LeaveOutList::whyNotWritable(clubIdentity(club)).isEmpty());
+            continue;
+        }
+        list.add(club);
+        EXPECT_EQ(LeaveOutList::parse(list.toBytes()).lines(),
+                  std::vector<ClubIdentity>{clubIdentity(club)});
+    }
+    EXPECT_EQ(records, expected);
+}
 
 INSTANTIATE_TEST_SUITE_P(Rows, CatalogueFormat, ::testing::ValuesIn(formatRows),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -148,6 +148,81 @@ TEST(CatalogueLocation, theUsersFolderNeedsAFullPath) {
     }
     qputenv("HOME", oldHome);
 }
+
+// Sets a variable, or unsets it for nullptr, for as long as it lives.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const char* value)
+        : m_name(name), m_had(qEnvironmentVariableIsSet(name)), m_old(qgetenv(name)) {
+        if (value)
+            qputenv(name, value);
+        else
+            qunsetenv(name);
+    }
+    ~ScopedVariable() {
+        if (m_had)
+            qputenv(m_name, m_old);
+        else
+            qunsetenv(m_name);
+    }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+private:
+    const char* m_name;
+    bool m_had;
+    QByteArray m_old;
+};
+
+// A variable that cannot name a path is refused where it is read, and only
+// there: a catalogue beside the program needs none.
+TEST(CatalogueLocation, aVariableThatIsNotUtf8IsRefusedOnlyWhereItIsUsed) {
+    const char* const bad = "/tmp/h\xe9me";
+    const struct {
+        const char* xdgDataHome;
+        const char* home;
+        const char* xdgConfigHome;
+        const char* dataRefusal;     // what the data folder's error starts with
+        const char* settingsRefusal; // the settings'; nullptr: none
+    } rows[] = {
+        {nullptr, bad, nullptr, "$HOME ", "$HOME "},
+        {bad, "/home/u", nullptr, "$XDG_DATA_HOME ", nullptr},
+        {"/data", bad, "/config", nullptr, nullptr},
+        {"/data", "/home/u", bad, nullptr, "$XDG_CONFIG_HOME "},
+        {nullptr, nullptr, nullptr, "You have no data folder of your own: set HOME", nullptr},
+    };
+    // What an action's RunError says; empty when it throws none.
+    const auto refusal = [](const auto& action) {
+        try {
+            action();
+        } catch (const RunError& error) {
+            return error.where();
+        }
+        return QString();
+    };
+    const auto says = [](const QString& where, const char* start) {
+        return start ? where.startsWith(QLatin1String(start)) : where.isEmpty();
+    };
+    const ScratchDataFolders data;
+    const ProgramFolder beside("A,B,,0,C\n");
+    const ProgramFolder empty;
+    ScratchDataFolders::put(data.systemFolder(), "A,B,,0,C\n");
+    for (const auto& row : rows) {
+        const std::string name = std::string(row.xdgDataHome ? row.xdgDataHome : "-") + " " +
+                                 (row.home ? row.home : "-") + " " +
+                                 (row.xdgConfigHome ? row.xdgConfigHome : "-");
+        const ScopedVariable xdgData("XDG_DATA_HOME", row.xdgDataHome);
+        const ScopedVariable home("HOME", row.home);
+        const ScopedVariable xdgConfig("XDG_CONFIG_HOME", row.xdgConfigHome);
+        EXPECT_EQ(findCataloguePlace(beside.path()).origin, CatalogueOrigin::BesideProgram) << name;
+        // Without a home the search skips the user's folder: nothing to refuse.
+        EXPECT_TRUE(says(refusal([&] { findCataloguePlace(empty.path()); }),
+                         row.home ? row.dataRefusal : nullptr))
+            << name;
+        EXPECT_TRUE(says(refusal([] { requireUserDataFolder(); }), row.dataRefusal)) << name;
+        EXPECT_TRUE(says(refusal([] { requireSettingsHome(); }), row.settingsRefusal)) << name;
+    }
+}
 #endif
 
 } // namespace

@@ -40,15 +40,31 @@ TEST(CollectDivisions, listsEachPairOnceInFileOrder) {
     }
 }
 
-TEST(CollectDivisions, aLabelNamesEveryDivisionThatReadsLikeIt) {
-    const DivisionList list = collectDivisions(catalogueOf(
-        {line("A B", "C", "", 0, "X"), line("A", "B C", "", 0, "Y"), line("A", "B", "", 0, "Z")}));
-    EXPECT_EQ(divisionsLabelled(list, QStringLiteral("A B C")),
-              (std::vector<DivisionKey>{{"A B", "C"}, {"A", "B C"}}));
-    // In any letter case, as nations are named; but only whole labels.
-    EXPECT_EQ(divisionsLabelled(list, QStringLiteral("a b")),
-              (std::vector<DivisionKey>{{"A", "B"}}));
-    EXPECT_TRUE(divisionsLabelled(list, QStringLiteral("a")).empty());
+TEST(CollectDivisions, aLabelNamesTheDivisionsThatReadLikeItExactlyFirst) {
+    const DivisionList list = collectDivisions(
+        catalogueOf({line("A B", "C", "", 0, "X"), line("A", "B C", "", 0, "Y"),
+                     line("A", "B", "", 0, "Z"), line("E", "Premier", "", 0, "P"),
+                     line("E", "premier", "", 0, "L"), line("E", "PREMIER", "", 0, "U")}));
+    using Keys = std::vector<DivisionKey>;
+    const struct {
+        const char* label;
+        Keys keys;
+        QStringList unclear;
+    } rows[] = {
+        {"A B C", {{"A B", "C"}, {"A", "B C"}}, {}},
+        {"a b c", {{"A B", "C"}, {"A", "B C"}}, {}}, // one label, read by two
+        {"a b", {{"A", "B"}}, {}},
+        {"a", {}, {}}, // whole labels only
+        {"E Premier", {{"E", "Premier"}}, {}},
+        {"E premier", {{"E", "premier"}}, {}},
+        {"e premier", {}, {"E Premier", "E premier", "E PREMIER"}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.label);
+        const LabelledDivisions found = divisionsLabelled(list, QString::fromUtf8(row.label));
+        EXPECT_EQ(found.keys, row.keys);
+        EXPECT_EQ(found.unclear, row.unclear);
+    }
 }
 
 const QStringList fiveDivisions = {

@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/languagechoice.h"
 #include "core/translations.h"
+#include "testsupport.h"
 
+#include <QDir>
+#include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 using namespace clubdraw;
+using namespace clubdraw::testing;
 
 namespace {
 
@@ -26,6 +30,34 @@ TEST(LanguageChoice, isKeptPerUserAndAnythingElseFollowsTheSystem) {
         settings.setValue(QStringLiteral("language"), broken);
         EXPECT_EQ(keptLanguage(settings), FollowSystem) << broken.toString().toStdString();
     }
+}
+
+// A choice that is not written must not pass for one that is.
+TEST(LanguageChoice, settingsThatCannotBeWrittenAreAnError) {
+    const QTemporaryDir folder;
+    QFile(folder.filePath(QStringLiteral("file"))).open(QIODevice::WriteOnly);
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("clubdraw.conf")));
+    for (const char* file : {"clubdraw.conf", "file/clubdraw.conf"}) {
+        QSettings settings(folder.filePath(QString::fromLatin1(file)), QSettings::IniFormat);
+        if (const auto error =
+                thrownError([&] { keepLanguage(settings, NorwegianBokmal); }, file)) {
+            EXPECT_EQ(error->number(), RunError::FileUnreadable);
+        }
+    }
+}
+
+TEST(LanguageChoice, aCodeIsTypedInAnyCaseButKeptAsWritten) {
+    const struct {
+        const char* code;
+        Qt::CaseSensitivity cs;
+        std::optional<LanguageChoice> named;
+    } rows[] = {
+        {"nb", Qt::CaseSensitive, NorwegianBokmal}, {"NB", Qt::CaseInsensitive, NorwegianBokmal},
+        {"En", Qt::CaseInsensitive, English},       {"NB", Qt::CaseSensitive, std::nullopt},
+        {"nbx", Qt::CaseInsensitive, std::nullopt},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(languageNamed(QString::fromLatin1(row.code), row.cs), row.named) << row.code;
 }
 
 TEST(LanguageChoice, theOptionBeforeTheKeptChoiceBeforeLanguageBeforeTheSystem) {

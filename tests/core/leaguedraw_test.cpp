@@ -97,18 +97,7 @@ TEST(LeagueDraw, aShortfallGivesBothNumbersAndNoClubs) {
 }
 
 // Known answers: they must be the same on every platform and every run.
-TEST(LeagueDraw, fixedSeedAndWordsGiveKnownAnswers) {
-    // Checked with another SHA-256: python3 hashlib.
-    EXPECT_EQ(seedFromWords(QStringLiteral("Round 1, 10 December")), 0x072EBA2F6106093FULL);
-    // Blanks around and inside do not count, letter case does.
-    EXPECT_EQ(seedFromWords(QStringLiteral(" Round 1,\t10  December\n")),
-              seedFromWords(QStringLiteral("Round 1, 10 December")));
-    EXPECT_NE(seedFromWords(QStringLiteral("round 1, 10 december")),
-              seedFromWords(QStringLiteral("Round 1, 10 December")));
-    // A precomposed letter and a letter with a combining mark are one word.
-    EXPECT_EQ(seedFromWords(QStringLiteral("Kaf\u00e9")),
-              seedFromWords(QStringLiteral("Kafe\u0301")));
-
+TEST(LeagueDraw, aFixedSeedGivesKnownAnswers) {
     LeagueRequest request;
     request.seed = 42;
     request.source = england();

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "gui/errorbox.h"
 #include "gui/languagemenu.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -27,6 +30,27 @@ TEST(LanguageMenu, keepsTheChoiceAndTicksItAtTheNextStart) {
             EXPECT_EQ(next.findChild<QAction*>(entry)->isChecked(), entry == chosen)
                 << chosen.toStdString();
     }
+}
+
+// Nothing written: the entry kept before stays ticked, and the user is told.
+TEST(LanguageMenu, aChoiceThatCannotBeKeptIsSaidAndUnticked) {
+    const QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("c.conf"));
+    const LanguageMenu::Settings settings = [file] {
+        return std::make_unique<QSettings>(file, QSettings::IniFormat);
+    };
+    LanguageMenu(nullptr, settings)
+        .findChild<QAction*>(QStringLiteral("englishLanguage"))
+        ->trigger();
+    ASSERT_TRUE(QFile::remove(file) && QDir().mkdir(file));
+    int warnings = 0;
+    const ErrorBox::ScopedWarningHook hook([&](const QString&) { ++warnings; });
+    LanguageMenu menu(nullptr, settings);
+    menu.findChild<QAction*>(QStringLiteral("norwegianBokmalLanguage"))->trigger();
+    EXPECT_EQ(warnings, 1);
+    // The folder holds nothing to read: the menu showed "follow the system".
+    EXPECT_TRUE(menu.findChild<QAction*>(QStringLiteral("followSystemLanguage"))->isChecked());
+    EXPECT_FALSE(menu.findChild<QAction*>(QStringLiteral("norwegianBokmalLanguage"))->isChecked());
 }
 
 } // namespace

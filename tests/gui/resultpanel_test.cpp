@@ -3,6 +3,7 @@
 #include "gui/widgethelpers.h"
 #include "guitestsupport.h"
 
+#include <QAccessible>
 #include <QFontMetrics>
 
 #include <QLabel>
@@ -11,6 +12,9 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <map>
+#include <vector>
 
 using namespace clubdraw;
 using namespace clubdraw::testing;
@@ -63,6 +67,48 @@ TEST_F(ResultPanelFixture, aDrawRevealsFiftySevenPicksAndLandsOnTheLastInBold) {
     panel.startDraw(poolOf({"Roma", "Milan"}, "Italy", "Serie A", " (level 1)"));
     EXPECT_TRUE(blank());
     EXPECT_FALSE(club()->font().bold() || division()->font().bold());
+}
+
+// The names a screen reader is told, label by label.
+std::vector<std::pair<QObject*, QString>> announced;
+
+void recordName(QAccessibleEvent* event) {
+    if (event->type() == QAccessible::NameChanged)
+        if (auto* widget = qobject_cast<QWidget*>(event->object()))
+            announced.emplace_back(widget, widget->accessibleName());
+}
+
+// Every pick of a reveal is a name change only where the text changes.
+// Qt sends the changes only to a live accessibility bus, which the
+// offscreen platform lacks: tests/gui/accessibility_bus_test.sh runs this
+// on a virtual display with one.
+TEST_F(ResultPanelFixture, aRevealAnnouncesOnlyNamesThatChange) {
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    if (!QTest::qWaitFor([] { return QAccessible::isActive(); }, 3000))
+        GTEST_SKIP() << "no accessibility bus";
+    for (const int pick : {0, 0, 1, 1, 0, 2})
+        random.push(pick);
+    announced.clear();
+    QAccessible::installUpdateHandler(recordName);
+    panel.startDraw(poolOf({"Roma", "Lazio", "Milan"}, "Italy", "Serie A", " (level 1)"));
+    QSignalSpy landed(&panel, &ResultPanel::revealFinished);
+    const bool finished = landed.wait(5000);
+    QAccessible::installUpdateHandler(nullptr);
+    ASSERT_TRUE(finished);
+    std::map<QObject*, QString> last{{club(), QString()}, {division(), QString()}};
+    std::map<QObject*, int> changes;
+    for (const auto& [label, name] : announced) {
+        ASSERT_TRUE(last.contains(label));
+        EXPECT_NE(name, last[label]);
+        last[label] = name;
+        ++changes[label];
+    }
+    // Roma, Lazio, Roma, Milan, and Roma for every pick after the script.
+    EXPECT_EQ(last[club()], QStringLiteral("Roma"));
+    EXPECT_EQ(changes[club()], 5);
+    EXPECT_EQ(last[division()], QStringLiteral("Italy, Serie A (level 1)"));
+    EXPECT_EQ(changes[division()], 1);
 }
 
 // The club on its one line, the division line on its two, in bold.
