@@ -2,10 +2,11 @@
 #include "leaguehistory.h"
 
 #include "cataloguelocation.h"
-#include "leaguedraw.h"
 #include "nationselection.h"
 #include "printable.h"
 #include "runerror.h"
+#include "seedwords.h"
+#include "wholefile.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,7 +14,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cmath>
@@ -303,9 +303,8 @@ LeagueHistory LeagueHistory::read(const QString& path) {
     const QFileInfo info(path);
     if (!info.exists() && !info.isSymLink())
         return {};
-    requireCatalogueFile(path, AcceptedFiles::RegularFilesOnly);
-    static_assert(maxBytes == maxCatalogueBytes, "readCatalogueFile() enforces the cap");
-    const QByteArray bytes = readCatalogueFile(path);
+    static_assert(maxBytes == maxCatalogueBytes, "readCappedFile() enforces the cap");
+    const QByteArray bytes = readCappedFile(path, AcceptedFiles::RegularFilesOnly);
     return parse(QByteArrayView(bytes));
 }
 
@@ -353,9 +352,7 @@ void LeagueHistory::clear(const QString& path) {
     if (!info.exists() && !info.isSymLink())
         return;
     requireCatalogueFile(path, AcceptedFiles::RegularFilesOnly);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !file.flush() || !file.commit())
-        throw writeFailed(path, file.errorString());
+    writeWholeFile(path, QByteArrayView());
 }
 
 QString defaultHistoryPath() {

@@ -236,8 +236,9 @@ TEST(LeagueHistory, refusesAFileItCannotRead) {
             EXPECT_EQ(error->number(), row.number) << row.name;
         }
         if (const auto error =
-                thrownError([&] { LeagueHistory::append(path, entry("NEW", at(2))); }, row.name))
+                thrownError([&] { LeagueHistory::append(path, entry("NEW", at(2))); }, row.name)) {
             EXPECT_EQ(error->number(), row.number) << row.name;
+        }
         const QFileInfo after(path);
         EXPECT_EQ(after.size(), before.size()) << row.name;
         EXPECT_EQ(after.isDir(), before.isDir()) << row.name;
