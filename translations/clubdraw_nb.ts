@@ -487,10 +487,6 @@ vinduet; kommandoene virker uten det:
 <context>
     <name>DrawCode</name>
     <message>
-        <source>The code is mistyped: its check does not match.</source>
-        <translation>Koden er skrevet feil: kontrollsifrene stemmer ikke.</translation>
-    </message>
-    <message>
         <source>The code was made by a later version of the program.</source>
         <translation>Koden er laget av en nyere versjon av programmet.</translation>
     </message>
@@ -501,6 +497,10 @@ vinduet; kommandoene virker uten det:
     <message>
         <source>The code was made with other clubs left out.</source>
         <translation>Koden er laget med andre lag utelatt.</translation>
+    </message>
+    <message>
+        <source>The code is mistyped, or was not made by this program.</source>
+        <translation>Koden er skrevet feil, eller er ikke laget av dette programmet.</translation>
     </message>
 </context>
 <context>
@@ -657,6 +657,10 @@ Oppgi land (--nation, --preset) eller divisjoner (--division), ikke begge.</tran
             <numerusform>bare %n lag å trekke fra, færre enn de %1 radene</numerusform>
             <numerusform>bare %n lag å trekke fra, færre enn de %1 radene</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>--replay wants a code, not an empty text</source>
+        <translation>--replay trenger en kode, ikke en tom tekst</translation>
     </message>
 </context>
 <context>

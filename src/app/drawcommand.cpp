@@ -6,7 +6,7 @@
 #include "core/cataloguelookup.h"
 #include "core/divisionselection.h"
 #include "core/drawnclubs.h"
-#include "core/leaguedraw.h"
+#include "core/leaguecode.h"
 #include "core/leaveoutlist.h"
 #include "core/namesuggestion.h"
 #include "core/nationselection.h"
@@ -118,6 +118,8 @@ protected:
                                      .arg(fixed->names().constFirst()));
             }
             options.replay = p.value(m_replay);
+            if (options.replay.trimmed().isEmpty())
+                return wrong(tr("--replay wants a code, not an empty text"));
             return options;
         }
         options.divisions = p.values(m_division);
@@ -197,7 +199,7 @@ protected:
             return replay(options, lookup, leaveOut, console);
 
         LeagueRequest request;
-        request.managerCount = options.count;
+        request.rowCount = options.count;
         request.seed = options.seed ? *options.seed : randomSeed();
         if (options.byNation) {
             request.source = ClubSource::fromNations(options.ticks, options.database);
@@ -232,7 +234,7 @@ private:
             return console.wrongArguments(
                 tr("cannot replay %1: %2")
                     .arg(options.replay.trimmed(), codeProblemText(replayed.problem)));
-        const int rows = replayed.request.managerCount;
+        const int rows = replayed.request.rowCount;
         if (!options.managers.isEmpty() && options.managers.size() != rows)
             return console.wrongArguments(tr("the code is for %n manager(s), not %1", nullptr, rows)
                                               .arg(options.managers.size()));

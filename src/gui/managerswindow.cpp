@@ -3,7 +3,7 @@
 
 #include "core/drawcode.h"
 #include "core/drawnclubs.h"
-#include "core/leaguedraw.h"
+#include "core/leaguecode.h"
 #include "core/leaveoutlist.h"
 #include "core/runerror.h"
 #include "pushbutton.h"
@@ -443,7 +443,7 @@ void ManagersWindow::startDraw(bool keepKept) {
     skipReveal();
     say({});
     LeagueRequest request;
-    request.managerCount = static_cast<int>(m_rows.size());
+    request.rowCount = static_cast<int>(m_rows.size());
     for (std::size_t i = 0; i < m_rows.size(); ++i)
         if (keepKept && m_rows[i].kept && m_rows[i].club)
             request.kept.emplace(static_cast<int>(i), *m_rows[i].club);
@@ -483,7 +483,7 @@ void ManagersWindow::replayCode() {
         sayShortfall(replay.outcome.result);
         return;
     }
-    const auto count = static_cast<std::size_t>(replay.request.managerCount);
+    const auto count = static_cast<std::size_t>(replay.request.rowCount);
     while (m_rows.size() < count)
         m_rows.push_back({LeagueText::managerName(managerNames(), static_cast<int>(m_rows.size())),
                           std::nullopt, false});

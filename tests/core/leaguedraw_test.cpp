@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/clubsource.h"
 #include "core/leaguedraw.h"
 #include "testsupport.h"
 
@@ -18,11 +19,6 @@ const Catalogue& twoNations() {
     return catalogue;
 }
 
-const CatalogueLookup& twoNationsLookup() {
-    static const CatalogueLookup lookup(twoNations());
-    return lookup;
-}
-
 ClubSource england(DatabaseType type = DatabaseType::Normal) {
     NationTicks ticks{};
     ticked(ticks, Nation::England) = true;
@@ -31,13 +27,6 @@ ClubSource england(DatabaseType type = DatabaseType::Normal) {
 
 const Club& club(int index) {
     return twoNations().clubs[static_cast<std::size_t>(index)];
-}
-
-QStringList namesOf(const std::vector<Club>& clubs) {
-    QStringList names;
-    for (const Club& c : clubs)
-        names << c.name;
-    return names;
 }
 
 struct RuleRow {
@@ -97,7 +86,7 @@ TEST(LeagueDraw, aShortfallGivesBothNumbersAndNoClubs) {
 }
 
 // Known answers: they must be the same on every platform and every run.
-TEST(LeagueDraw, fixedSeedAndWordsGiveKnownAnswers) {
+TEST(LeagueDraw, wordsGiveKnownSeeds) {
     // Checked with another SHA-256: python3 hashlib.
     EXPECT_EQ(seedFromWords(QStringLiteral("Round 1, 10 December")), 0x072EBA2F6106093FULL);
     // Blanks around and inside do not count, letter case does.
@@ -108,56 +97,6 @@ TEST(LeagueDraw, fixedSeedAndWordsGiveKnownAnswers) {
     // A precomposed letter and a letter with a combining mark are one word.
     EXPECT_EQ(seedFromWords(QStringLiteral("Kaf\u00e9")),
               seedFromWords(QStringLiteral("Kafe\u0301")));
-
-    LeagueRequest request;
-    request.seed = 42;
-    request.source = england();
-    request.managerCount = 4;
-    request.kept = {{1, club(5)}};
-    LeaveOutList leaveOut;
-    leaveOut.add(club(0));
-    const LeagueOutcome outcome = runLeagueDraw(request, twoNationsLookup(), leaveOut);
-    EXPECT_EQ(namesOf(outcome.result.clubs), QStringList({"Team 9", "Team 6", "Team 8", "Team 4"}));
-    EXPECT_EQ(outcome.code, "15P10-PNR40-10000-00000-002M6-22BZC-ZEY4G");
-}
-
-// A code replays the same clubs for the same rows, and is refused, saying
-// why, when the catalogue or the clubs left out differ. A line naming no
-// club of the catalogue changes no draw and no code.
-TEST(LeagueDraw, aCodeReplaysTheDrawOrSaysWhatDiffers) {
-    NationTicks none{};
-    const std::vector<std::pair<const char*, LeagueRequest>> requests{
-        {"nations", {7, england(DatabaseType::Minimum), 3, {{2, club(4)}}}},
-        {"divisions",
-         {~0ULL,
-          ClubSource::fromDivisions({{"Norway", "Division 2"}, {"England", "Division 1"}}),
-          5,
-          {}}},
-        {"all kept", {3, ClubSource::fromNations(none, DatabaseType::Normal), 1, {{0, club(1)}}}},
-    };
-    LeaveOutList leaveOut;
-    leaveOut.add(club(2));
-    LeaveOutList otherLine = leaveOut;
-    otherLine.add(ClubIdentity{"Wales", "Nowhere"});
-    LeaveOutList otherClub = leaveOut;
-    otherClub.add(club(3));
-    const Catalogue otherCatalogue =
-        Catalogue::parse(QByteArrayView(generatedCatalogue(12, "England", 3)));
-    const CatalogueLookup otherLookup(otherCatalogue);
-    for (const auto& [name, request] : requests) {
-        const LeagueOutcome drawn = runLeagueDraw(request, twoNationsLookup(), leaveOut);
-        ASSERT_TRUE(drawn.result.drawn()) << name;
-        const Replay replay = replayLeagueDraw(drawn.code, twoNationsLookup(), otherLine);
-        EXPECT_EQ(replay.problem, CodeProblem::None) << name;
-        EXPECT_EQ(replay.outcome.result.clubs, drawn.result.clubs) << name;
-        EXPECT_EQ(replay.outcome.code, drawn.code) << name;
-        EXPECT_EQ(replayLeagueDraw(drawn.code, twoNationsLookup(), otherClub).problem,
-                  CodeProblem::LeaveOutDiffers)
-            << name;
-        EXPECT_EQ(replayLeagueDraw(drawn.code, otherLookup, leaveOut).problem,
-                  CodeProblem::CatalogueDiffers)
-            << name;
-    }
 }
 
 } // namespace
