@@ -516,10 +516,6 @@ vinduet; kommandoene virker uten det:
 <context>
     <name>DrawCode</name>
     <message>
-        <source>The code is mistyped: its check does not match.</source>
-        <translation>Koden er skrevet feil: kontrollsifrene stemmer ikke.</translation>
-    </message>
-    <message>
         <source>The code was made by a later version of the program.</source>
         <translation>Koden er laget av en nyere versjon av programmet.</translation>
     </message>
@@ -530,6 +526,10 @@ vinduet; kommandoene virker uten det:
     <message>
         <source>The code was made with other clubs left out.</source>
         <translation>Koden er laget med andre lag utelatt.</translation>
+    </message>
+    <message>
+        <source>The code is mistyped, or was not made by this program.</source>
+        <translation>Koden er skrevet feil, eller er ikke laget av dette programmet.</translation>
     </message>
 </context>
 <context>
@@ -702,6 +702,10 @@ Oppgi land (--nation, --preset) eller divisjoner (--division), ikke begge.</tran
     <message>
         <source>Cannot write %1</source>
         <translation>Kan ikke skrive %1</translation>
+    </message>
+    <message>
+        <source>--replay wants a code, not an empty text</source>
+        <translation>--replay trenger en kode, ikke en tom tekst</translation>
     </message>
 </context>
 <context>
