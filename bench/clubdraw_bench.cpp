@@ -8,7 +8,7 @@
 #include "core/cataloguecheck.h"
 #include "core/cataloguelocation.h"
 #include "core/cataloguelookup.h"
-#include "core/leaguedraw.h"
+#include "core/leaguecode.h"
 #include "core/leaguehistory.h"
 #include "core/leaguenight.h"
 #include "core/nationselection.h"
@@ -144,7 +144,7 @@ void timeNationPool(const Catalogue& catalogue) {
 
 // A league night at its largest: 20 managers from every club, 1,000 of them
 // left out, one row kept. The draw from the pool the window already holds,
-// making its code, reading the code back with the fingerprints checked, and
+// making its code, reading the code back checked whole, and
 // a whole replay, which builds the pool again.
 void timeLeagueDraw(const Catalogue& catalogue) {
     LeaveOutList leaveOut;
@@ -169,17 +169,14 @@ void timeLeagueDraw(const Catalogue& catalogue) {
         QElapsedTimer clock;
         clock.start();
         SeededRandomSource random(request.seed);
-        if (!drawLeague(pool, request.managerCount, request.kept, leaveOut, random).drawn())
+        if (!drawLeague(pool, request.rowCount, request.kept, leaveOut, random).drawn())
             qFatal("no league draw");
         drawMs.push_back(clock.nsecsElapsed() / 1e6);
         clock.restart();
         code = makeDrawCode(request, lookup, leaveOut).encode();
         makeMs.push_back(clock.nsecsElapsed() / 1e6);
         clock.restart();
-        const DecodedCode decoded = DrawCode::decode(code);
-        if (decoded.problem != CodeProblem::None ||
-            decoded.code.catalogueFingerprint != lookup.fingerprint() ||
-            decoded.code.leaveOutFingerprint != leaveOut.fingerprint(lookup))
+        if (readLeagueCode(code, lookup, leaveOut).problem != CodeProblem::None)
             qFatal("the code does not read back");
         readMs.push_back(clock.nsecsElapsed() / 1e6);
         clock.restart();

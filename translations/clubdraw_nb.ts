@@ -133,12 +133,13 @@
         <translation>linjen er ikke UTF-8 (byte 0x%1 i kolonne %2), så den leses som Windows-1252</translation>
     </message>
     <message>
-        <source>the club name %1 has %2 characters, more than the %3 that the result shows in full; the window cuts it short</source>
-        <translation>klubbnavnet %1 har %2 tegn, flere enn de %3 som resultatet viser i sin helhet; vinduet kutter det av</translation>
+        <source>the club name %1 is about %2 pixels wide in bold, more than the %3 that the result shows in full; the window cuts it short</source>
+        <translation>klubbnavnet %1 er omtrent %2 piksler bredt i fet skrift, mer enn de %3 som resultatet viser i sin helhet; vinduet kutter det av</translation>
     </message>
     <message>
-        <source>the division line %1 has %2 characters, more than the %3 that the result shows in full; the window cuts it short</source>
-        <translation>divisjonslinjen %1 har %2 tegn, flere enn de %3 som resultatet viser i sin helhet; vinduet kutter den av</translation>
+        <source>the division line %1 does not fit the %2 lines of about %3 pixels that the result shows in bold; the window cuts it short</source>
+        <extracomment>%2 lines, %3 pixels</extracomment>
+        <translation>divisjonslinjen %1 får ikke plass på de %2 linjene på omtrent %3 piksler som resultatet viser i fet skrift; vinduet kutter den av</translation>
     </message>
     <message>
         <source>%1 holds a line end: the club shows on two lines and cannot be left out</source>
@@ -271,6 +272,14 @@ vinduet og alle kommandoer kopien din.</translation>
     <message>
         <source>$%1 is not valid UTF-8: %2</source>
         <translation>$%1 er ikke gyldig UTF-8: %2</translation>
+    </message>
+    <message>
+        <source>You have no data folder of your own: set LOCALAPPDATA to a full path</source>
+        <translation>Du har ingen egen datamappe: sett LOCALAPPDATA til en full sti</translation>
+    </message>
+    <message>
+        <source>You have no data folder of your own: set HOME, or XDG_DATA_HOME, to a full path</source>
+        <translation>Du har ingen egen datamappe: sett HOME, eller XDG_DATA_HOME, til en full sti</translation>
     </message>
 </context>
 <context>
@@ -499,13 +508,13 @@ vinduet; kommandoene virker uten det:
         <source>--language wants en or nb, not &apos;%1&apos;</source>
         <translation>--language krever en eller nb, ikke «%1»</translation>
     </message>
+    <message>
+        <source>the text given with --%1, &apos;%2&apos;, is not valid UTF-8</source>
+        <translation>teksten gitt med --%1, «%2», er ikke gyldig UTF-8</translation>
+    </message>
 </context>
 <context>
     <name>DrawCode</name>
-    <message>
-        <source>The code is mistyped: its check does not match.</source>
-        <translation>Koden er skrevet feil: kontrollsifrene stemmer ikke.</translation>
-    </message>
     <message>
         <source>The code was made by a later version of the program.</source>
         <translation>Koden er laget av en nyere versjon av programmet.</translation>
@@ -517,6 +526,10 @@ vinduet; kommandoene virker uten det:
     <message>
         <source>The code was made with other clubs left out.</source>
         <translation>Koden er laget med andre lag utelatt.</translation>
+    </message>
+    <message>
+        <source>The code is mistyped, or was not made by this program.</source>
+        <translation>Koden er skrevet feil, eller er ikke laget av dette programmet.</translation>
     </message>
 </context>
 <context>
@@ -677,6 +690,22 @@ Oppgi land (--nation, --preset) eller divisjoner (--division), ikke begge.</tran
     <message>
         <source>--leave-out wants a file&apos;s name, not an empty one</source>
         <translation>--leave-out vil ha navnet på en fil, ikke et tomt navn</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could mean more than one division in %2: %3; give the name as written</source>
+        <extracomment>%3 lists the divisions, each in quotes</extracomment>
+        <translation>«%1» kan bety mer enn én divisjon i %2: %3; skriv navnet slik det står</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageChoice</name>
+    <message>
+        <source>Cannot write %1</source>
+        <translation>Kan ikke skrive %1</translation>
+    </message>
+    <message>
+        <source>--replay wants a code, not an empty text</source>
+        <translation>--replay trenger en kode, ikke en tom tekst</translation>
     </message>
 </context>
 <context>
@@ -1233,6 +1262,15 @@ Oppgi land (--nation, --preset) eller divisjoner (--division), ikke begge.</tran
     <message>
         <source>Follow the system</source>
         <translation>Følg systemet</translation>
+    </message>
+    <message>
+        <source>Your choice of language could not be kept, so the next start will be as before.
+
+%1</source>
+        <extracomment>%1 says what failed</extracomment>
+        <translation>Språkvalget ditt kunne ikke lagres, så neste oppstart blir som før.
+
+%1</translation>
     </message>
 </context>
 <context>

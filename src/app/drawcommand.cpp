@@ -148,6 +148,8 @@ protected:
                                      .arg(fixed->names().constFirst()));
             }
             options.replay = p.value(m_replay);
+            if (options.replay.trimmed().isEmpty())
+                return wrong(tr("--replay wants a code, not an empty text"));
             return options;
         }
         options.divisions = p.values(m_division);

@@ -64,11 +64,15 @@ int main(int argc, char** argv) {
     const auto catalogue = windowCatalogue(app.arguments(), err);
     if (!catalogue)
         return exitStatus::wrongArguments;
+    // Before start-up: its boxes are the program's first windows.
+    const QuitOnSignals quitOnSignals;
     auto mainWindow = startUp(QCoreApplication::applicationDirPath(), *catalogue);
     if (!mainWindow)
         return exitStatus::failure;
+    // Ended while a box was open, as Quit would.
+    if (quitOnSignals.signalled())
+        return exitStatus::success;
     mainWindow->show();
-    const QuitOnSignals quitOnSignals;
     const int status = app.exec();
     return app.failed() ? exitStatus::failure : status;
 }

@@ -33,11 +33,15 @@ QuitOnSignals::QuitOnSignals() {
     if (pipe2(pipeEnds, O_CLOEXEC | O_NONBLOCK) != 0)
         return;
     auto* notifier = new QSocketNotifier(pipeEnds[0], QSocketNotifier::Read, this);
-    connect(notifier, &QSocketNotifier::activated, this, [] {
+    connect(notifier, &QSocketNotifier::activated, this, [this] {
         char bytes[16];
         while (read(pipeEnds[0], bytes, sizeof bytes) > 0) {
         }
+        m_signalled = true;
         QCoreApplication::quit();
+        // quit() ends only the main loop, once it runs; a box's loop
+        // before it ends this way.
+        QCoreApplication::exit(0);
     });
     struct sigaction action = {};
     action.sa_handler = wake;

@@ -8,6 +8,7 @@
 #include "namesuggestion.h"
 #include "nationselection.h"
 #include "printable.h"
+#include "resultfont.h"
 #include "runerror.h"
 
 #include <QCoreApplication>
@@ -67,18 +68,6 @@ QString decodingProblem(const QString& text) {
     return {};
 }
 
-// What the result labels show in full, in bold, of a name in the common
-// letters: a club's name on one line, a division line on two. A longer one
-// ends in "…" in the window.
-constexpr int maxShownClubName = 28;
-constexpr int maxShownDivisionLine = 50;
-
-int characters(const QString& text) {
-    return static_cast<int>(text.size() - std::count_if(text.cbegin(), text.cend(), [](QChar c) {
-                                return c.isLowSurrogate();
-                            }));
-}
-
 class Checker {
     Q_DECLARE_TR_FUNCTIONS(CatalogueCheck)
 
@@ -120,13 +109,14 @@ public:
         // Lines count from 1, so 0 is a division not seen before.
         if (int& first = m_divisionLines[DivisionKey{club.nation, club.division}]; first == 0) {
             first = line;
-            // ", " and a blank at most join the three: only a long one is built.
-            if (club.nation.size() + club.division.size() + club.divisionSuffix.size() + 3 >
-                maxShownDivisionLine)
-                checkShownLength(divisionLine(club), maxShownDivisionLine, line);
+            checkShownWidth(divisionLine(club), line);
         }
-        if (club.name.size() > maxShownClubName)
-            checkShownLength(club.name, maxShownClubName, line);
+        if (!showsWhole(club.name, clubLabelWidth))
+            add(CheckFinding::Kind::Warning, line,
+                tr("the club name %1 is about %2 pixels wide in bold, more than the %3 that the "
+                   "result shows in full; the window cuts it short")
+                    .arg(quoted(club.name), QString::number(resultTextWidth(club.name)),
+                         QString::number(clubLabelWidth)));
 
         CheckSummary& summary = m_report.summary;
         ++summary.clubs;
@@ -247,20 +237,16 @@ private:
         }
     }
 
-    // Only for a text longer than `most` UTF-16 units, which is never fewer
-    // characters.
-    void checkShownLength(const QString& text, int most, int line) {
-        const int length = characters(text);
-        if (length <= most)
+    // The result wraps a division line onto its second line.
+    void checkShownWidth(const QString& text, int line) {
+        if (showsWhole(text, divisionLabelWidth, divisionLabelLines))
             return;
-        const QString warning =
-            most == maxShownClubName
-                ? tr("the club name %1 has %2 characters, more than the %3 that the result "
-                     "shows in full; the window cuts it short")
-                : tr("the division line %1 has %2 characters, more than the %3 that the result "
-                     "shows in full; the window cuts it short");
         add(CheckFinding::Kind::Warning, line,
-            warning.arg(quoted(text), QString::number(length), QString::number(most)));
+            //: %2 lines, %3 pixels
+            tr("the division line %1 does not fit the %2 lines of about %3 pixels that the "
+               "result shows in bold; the window cuts it short")
+                .arg(quoted(text), QString::number(divisionLabelLines),
+                     QString::number(divisionLabelWidth)));
     }
 
     // The same club twice is one club listed twice (clubIdentity()); a name

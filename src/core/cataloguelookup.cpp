@@ -1,14 +1,33 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cataloguelookup.h"
 
-#include "drawcode.h"
+#include "fingerprint.h"
 
 namespace clubdraw {
+
+std::uint16_t catalogueFingerprint(const Catalogue& catalogue) {
+    TextFingerprint fingerprint;
+    fingerprint.reserve(static_cast<qsizetype>(catalogue.clubs.size()) * 64);
+    for (const Club& club : catalogue.clubs) {
+        fingerprint.addText(club.nation);
+        fingerprint.addText(club.division);
+        fingerprint.addText(club.divisionSuffix);
+        fingerprint.addNumber16(static_cast<std::uint16_t>(club.databaseFlag));
+        fingerprint.addText(club.name);
+    }
+    return fingerprint.result();
+}
 
 std::uint16_t CatalogueLookup::fingerprint() const {
     if (!m_fingerprint)
         m_fingerprint = catalogueFingerprint(m_catalogue);
     return *m_fingerprint;
+}
+
+const DivisionList& CatalogueLookup::divisions() const {
+    if (!m_divisions)
+        m_divisions = collectDivisions(m_catalogue);
+    return *m_divisions;
 }
 
 int CatalogueLookup::recordOf(const Club& club) const {

@@ -3,12 +3,16 @@
 
 #include "catalogue.h"
 #include "clubidentityset.h"
+#include "divisionselection.h"
 
 #include <cstdint>
 #include <optional>
 #include <vector>
 
 namespace clubdraw {
+
+// Tells catalogues apart in a draw code: every field of every club, in order.
+std::uint16_t catalogueFingerprint(const Catalogue& catalogue);
 
 // What draw codes ask of a catalogue again and again: its fingerprint and
 // where each club's records are. Each is worked out on first use, over the
@@ -24,6 +28,8 @@ public:
 
     // catalogueFingerprint() of the catalogue.
     std::uint16_t fingerprint() const;
+    // collectDivisions() of the catalogue.
+    const DivisionList& divisions() const;
 
     // The club's record: the very record when it is there, else the first
     // of the same club; -1 when the catalogue lacks the club.
@@ -35,6 +41,7 @@ private:
 
     const Catalogue& m_catalogue;
     mutable std::optional<std::uint16_t> m_fingerprint;
+    mutable std::optional<DivisionList> m_divisions;
     mutable std::optional<ClubIdentitySet> m_clubs;
     // By club number: its first record.
     mutable std::vector<int> m_firstRecord;

@@ -3,9 +3,11 @@
 
 #include "candidatepool.h"
 #include "catalogue.h"
+#include "checkedbase32.h"
 #include "divisionselection.h"
 #include "nationselection.h"
 
+#include <optional>
 #include <vector>
 
 namespace clubdraw {
@@ -15,6 +17,21 @@ namespace clubdraw {
 struct ClubSource {
     enum class Kind { Nations, Divisions };
 
+    // The source as a draw code holds it: divisions by their place in the
+    // catalogue's list, so a code needs no division names.
+    struct Coded {
+        Kind kind = Kind::Nations;
+        NationTicks ticks{};                           // Nations only
+        DatabaseType database = DatabaseType::Minimum; // Nations only
+        std::vector<int> divisionIndexes;              // Divisions only, ascending
+
+        void write(BitWriter& out) const;
+        // Sets in.failed() for anything write() would not write.
+        static Coded read(BitReader& in);
+
+        bool operator==(const Coded&) const = default;
+    };
+
     Kind kind = Kind::Nations;
     NationTicks ticks{};                           // Nations only
     DatabaseType database = DatabaseType::Minimum; // Nations only
@@ -22,6 +39,11 @@ struct ClubSource {
 
     static ClubSource fromNations(const NationTicks& ticks, DatabaseType database);
     static ClubSource fromDivisions(std::vector<DivisionKey> divisions);
+
+    // Its divisions that `divisions` lists, in the list's order.
+    Coded coded(const DivisionList& divisions) const;
+    // Nothing when an index lies past the list.
+    static std::optional<ClubSource> fromCoded(const Coded& coded, const DivisionList& divisions);
 
     // The pool the windows would build for it.
     CandidatePool pool(const Catalogue& catalogue) const;

@@ -2,9 +2,6 @@
 #pragma once
 
 #include "candidatepool.h"
-#include "cataloguelookup.h"
-#include "clubsource.h"
-#include "drawcode.h"
 #include "drawnclubs.h"
 #include "leaveoutlist.h"
 #include "randomsource.h"
@@ -43,38 +40,6 @@ struct LeagueResult {
 // with nothing left out lands as a single draw does.
 LeagueResult drawLeague(const CandidatePool& pool, int rowCount, const KeptRows& kept,
                         const LeaveOutList& leaveOut, RandomSource& random);
-
-// What a draw is asked for; with the catalogue and the list left out it
-// decides the result.
-struct LeagueRequest {
-    std::uint64_t seed = 0;
-    ClubSource source;
-    int managerCount = 1;
-    KeptRows kept;
-};
-
-struct LeagueOutcome {
-    LeagueResult result;
-    QString code; // empty when nothing was drawn
-};
-
-// The draw with SeededRandomSource(seed), and its code.
-LeagueOutcome runLeagueDraw(const LeagueRequest& request, const CatalogueLookup& lookup,
-                            const LeaveOutList& leaveOut);
-
-// The code of a request; kept clubs must be clubs of the catalogue.
-DrawCode makeDrawCode(const LeagueRequest& request, const CatalogueLookup& lookup,
-                      const LeaveOutList& leaveOut);
-
-struct Replay {
-    CodeProblem problem = CodeProblem::None;
-    LeagueRequest request; // rebuilt from the code, when problem is None
-    LeagueOutcome outcome;
-};
-
-// Replays a code: the same clubs for the same rows, or why not.
-Replay replayLeagueDraw(const QString& text, const CatalogueLookup& lookup,
-                        const LeaveOutList& leaveOut);
 
 
 } // namespace clubdraw

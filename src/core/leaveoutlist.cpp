@@ -3,6 +3,7 @@
 
 #include "cataloguelocation.h"
 #include "cataloguereader.h"
+#include "fingerprint.h"
 #include "printable.h"
 #include "runerror.h"
 #include "wholefile.h"
@@ -106,16 +107,12 @@ std::uint16_t LeaveOutList::fingerprint(const CatalogueLookup& lookup) const {
     }
     std::sort(found.begin(), found.end());
     found.erase(std::unique(found.begin(), found.end()), found.end());
-    QCryptographicHash hash(QCryptographicHash::Sha256);
+    TextFingerprint fingerprint;
     for (const ClubIdentity& identity : found) {
-        // Each text ends in a zero byte, which no text holds: no two lists
-        // hash alike by where their texts break.
-        hash.addData(identity.nation.toUtf8().append('\0'));
-        hash.addData(identity.name.toUtf8().append('\0'));
+        fingerprint.addText(identity.nation);
+        fingerprint.addText(identity.name);
     }
-    const QByteArray digest = hash.result();
-    return static_cast<std::uint16_t>((static_cast<unsigned char>(digest[0]) << 8) |
-                                      static_cast<unsigned char>(digest[1]));
+    return fingerprint.result();
 }
 
 LeaveOutList LeaveOutList::parse(QByteArrayView bytes, const QString& source) {

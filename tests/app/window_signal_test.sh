@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The real program in its window on a virtual display: one draw by keyboard,
-# then SIGTERM. It must end the ordinary way, with status 0 and, in the
-# sanitizer build, no report (LeakSanitizer reports at an ordinary end only).
+# then SIGTERM; and SIGTERM at the start-up warning box. Each must end the
+# ordinary way, with status 0 and, in the sanitizer build, no report
+# (LeakSanitizer reports at an ordinary end only).
 set -u
 binary=$1
 for tool in Xvfb xdotool import compare; do
@@ -44,5 +45,30 @@ if grep -q "Sanitizer" "$dir/stderr"; then
   cat "$dir/stderr"
   failed=1
 fi
-[ "$failed" -eq 0 ] && echo "ok: a draw, then SIGTERM: status 0 and no sanitizer report"
+
+# A catalogue without clubs: SIGTERM while the start-up warning is open ends
+# the program as Quit does, and no window follows the box.
+printf '\r\n' >"$dir/empty.txt"
+"$binary" --catalogue "$dir/empty.txt" 2>"$dir/stderr-box" &
+program=$!
+box=$(timeout 60 xdotool search --sync --onlyvisible --name "^Clubdraw\$" | head -n 1)
+[ -n "$box" ] || { echo "FAIL: no warning box"; kill "$program"; exit 1; }
+sleep 1
+kill -TERM "$program"
+for _ in $(seq 100); do kill -0 "$program" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$program" 2>/dev/null; then
+  echo "FAIL: still running 10 s after SIGTERM at the warning"
+  kill -KILL "$program"
+  failed=1
+fi
+wait "$program"
+status=$?
+[ "$status" -eq 0 ] || { echo "FAIL: SIGTERM at the warning ended the program with status $status"; failed=1; }
+if grep -q "Sanitizer" "$dir/stderr-box"; then
+  echo "FAIL: a sanitizer reported after the warning:"
+  cat "$dir/stderr-box"
+  failed=1
+fi
+
+[ "$failed" -eq 0 ] && echo "ok: a draw, then SIGTERM; SIGTERM at the start-up warning: status 0 and no sanitizer report"
 exit "$failed"

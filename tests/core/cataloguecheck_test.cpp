@@ -68,7 +68,11 @@ INSTANTIATE_TEST_SUITE_P(
             "percentInALongName",
             arsenal +
                 line("England", "Premier", "", 0, "The 100%1 Football Club of London").toLatin1(),
-            Kind::Warning, 2, "\"The 100%1 Football Club of London\" has 33 characters"},
+            Kind::Warning, 2, "\"The 100%1 Football Club of London\" is about"},
+        FindingRow{"clubWiderThanItsLabel",
+                   arsenal +
+                       line("England", "Premier", "", 0, "MANCHESTER UNITED WOMEN FC").toLatin1(),
+                   Kind::Warning, 2, "\"MANCHESTER UNITED WOMEN FC\" is about"},
         FindingRow{"percentInAClubListedTwice",
                    line("England", "Premier", "", 0, "%1 City").toLatin1() + chelsea +
                        line("England", "Premier", "", 0, "%1 City").toLatin1(),

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/cataloguelookup.h"
-#include "core/drawcode.h"
 #include "testsupport.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/clubsource.h"
 #include "core/leaguedraw.h"
 #include "testsupport.h"
 
@@ -18,11 +19,6 @@ const Catalogue& twoNations() {
     return catalogue;
 }
 
-const CatalogueLookup& twoNationsLookup() {
-    static const CatalogueLookup lookup(twoNations());
-    return lookup;
-}
-
 ClubSource england(DatabaseType type = DatabaseType::Normal) {
     NationTicks ticks{};
     ticked(ticks, Nation::England) = true;
@@ -31,13 +27,6 @@ ClubSource england(DatabaseType type = DatabaseType::Normal) {
 
 const Club& club(int index) {
     return twoNations().clubs[static_cast<std::size_t>(index)];
-}
-
-QStringList namesOf(const std::vector<Club>& clubs) {
-    QStringList names;
-    for (const Club& c : clubs)
-        names << c.name;
-    return names;
 }
 
 struct RuleRow {
@@ -94,59 +83,6 @@ TEST(LeagueDraw, aShortfallGivesBothNumbersAndNoClubs) {
     EXPECT_TRUE(result.clubs.empty());
     EXPECT_EQ(result.outlook.available, 1); // club 10 is kept, so club 11 is left
     EXPECT_EQ(result.rowsToDraw, 3);
-}
-
-// Known answers: they must be the same on every platform and every run.
-TEST(LeagueDraw, aFixedSeedGivesKnownAnswers) {
-    LeagueRequest request;
-    request.seed = 42;
-    request.source = england();
-    request.managerCount = 4;
-    request.kept = {{1, club(5)}};
-    LeaveOutList leaveOut;
-    leaveOut.add(club(0));
-    const LeagueOutcome outcome = runLeagueDraw(request, twoNationsLookup(), leaveOut);
-    EXPECT_EQ(namesOf(outcome.result.clubs), QStringList({"Team 9", "Team 6", "Team 8", "Team 4"}));
-    EXPECT_EQ(outcome.code, "15P10-PNR40-10000-00000-002M6-22BZC-ZEY4G");
-}
-
-// A code replays the same clubs for the same rows, and is refused, saying
-// why, when the catalogue or the clubs left out differ. A line naming no
-// club of the catalogue changes no draw and no code.
-TEST(LeagueDraw, aCodeReplaysTheDrawOrSaysWhatDiffers) {
-    NationTicks none{};
-    const std::vector<std::pair<const char*, LeagueRequest>> requests{
-        {"nations", {7, england(DatabaseType::Minimum), 3, {{2, club(4)}}}},
-        {"divisions",
-         {~0ULL,
-          ClubSource::fromDivisions({{"Norway", "Division 2"}, {"England", "Division 1"}}),
-          5,
-          {}}},
-        {"all kept", {3, ClubSource::fromNations(none, DatabaseType::Normal), 1, {{0, club(1)}}}},
-    };
-    LeaveOutList leaveOut;
-    leaveOut.add(club(2));
-    LeaveOutList otherLine = leaveOut;
-    otherLine.add(ClubIdentity{"Wales", "Nowhere"});
-    LeaveOutList otherClub = leaveOut;
-    otherClub.add(club(3));
-    const Catalogue otherCatalogue =
-        Catalogue::parse(QByteArrayView(generatedCatalogue(12, "England", 3)));
-    const CatalogueLookup otherLookup(otherCatalogue);
-    for (const auto& [name, request] : requests) {
-        const LeagueOutcome drawn = runLeagueDraw(request, twoNationsLookup(), leaveOut);
-        ASSERT_TRUE(drawn.result.drawn()) << name;
-        const Replay replay = replayLeagueDraw(drawn.code, twoNationsLookup(), otherLine);
-        EXPECT_EQ(replay.problem, CodeProblem::None) << name;
-        EXPECT_EQ(replay.outcome.result.clubs, drawn.result.clubs) << name;
-        EXPECT_EQ(replay.outcome.code, drawn.code) << name;
-        EXPECT_EQ(replayLeagueDraw(drawn.code, twoNationsLookup(), otherClub).problem,
-                  CodeProblem::LeaveOutDiffers)
-            << name;
-        EXPECT_EQ(replayLeagueDraw(drawn.code, otherLookup, leaveOut).problem,
-                  CodeProblem::CatalogueDiffers)
-            << name;
-    }
 }
 
 } // namespace

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/resultfont.h"
 #include "gui/resultpanel.h"
 #include "gui/widgethelpers.h"
 #include "guitestsupport.h"
 
 #include <QAccessible>
+#include <QFontInfo>
 #include <QFontMetrics>
 
 #include <QLabel>
@@ -109,6 +111,66 @@ TEST_F(ResultPanelFixture, aRevealAnnouncesOnlyNamesThatChange) {
     EXPECT_EQ(changes[club()], 5);
     EXPECT_EQ(last[division()], QStringLiteral("Italy, Serie A (level 1)"));
     EXPECT_EQ(changes[division()], 1);
+}
+
+// The table `check` measures with is the label's font: every advance, and
+// the label's own verdict on names near the limit.
+TEST_F(ResultPanelFixture, theCheckMeasuresAsTheLabelShows) {
+    QFont bold = msSansSerif(9.75);
+    bold.setBold(true);
+    if (QFontInfo(bold).family() != QStringLiteral("Liberation Sans"))
+        GTEST_SKIP() << "the table is Liberation Sans's, not "
+                     << QFontInfo(bold).family().toStdString() << "'s";
+    const QFontMetricsF metrics(bold);
+    for (char32_t code = 0x20; code <= 0x17F; ++code) {
+        if (code >= 0x7F && code < 0xA0)
+            continue;
+        const int advance = qRound(metrics.horizontalAdvance(QChar(code)) * 64);
+        EXPECT_EQ(resultAdvance(code), advance) << "U+" << std::hex << static_cast<unsigned>(code);
+    }
+    ASSERT_EQ(club()->width(), divisionLabelWidth);
+    const char* const names[] = {
+        "MANCHESTER UNITED WOMEN FC",  "Manchester United Women FC",
+        "Gimnasia y Esgrima de Jujuy", "Borussia Monchengladbach II",
+        "Wolverhampton Wanderers FC",  "Sporting Clube de Portugal",
+        "AAAAAAAAAAAAAAAAAAAAA",       "iiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiii",
+    };
+    for (const char* name : names) {
+        random.push(0);
+        QSignalSpy landed(&panel, &ResultPanel::revealFinished);
+        panel.startDraw(poolOf({name, name}));
+        ASSERT_TRUE(landed.wait(5000));
+        EXPECT_EQ(club()->text() == QLatin1String(name),
+                  showsWhole(QString::fromLatin1(name), divisionLabelWidth))
+            << name;
+    }
+    const struct {
+        const char* nation;
+        const char* division;
+        const char* suffix;
+    } divisions[] = {
+        {"Portugal", "Segunda Divisao de Honra", " (level 2)"},
+        {"England", "Nationwide Conference North and South", " (level 6)"},
+        {"Argentina", "Primera B Metropolitana Zona Campeonato", " (level 3)"},
+        {"Argentina", "Primera B Metropolitana Zona Campeonato Apertura y Clausura", " (level 3)"},
+        {"Holland", "Eerste Divisie", " (level 2)"},
+    };
+    int cut = 0;
+    for (const auto& d : divisions) {
+        random.push(0);
+        QSignalSpy landed(&panel, &ResultPanel::revealFinished);
+        panel.startDraw(poolOf({"A", "B"}, d.nation, d.division, d.suffix));
+        ASSERT_TRUE(landed.wait(5000));
+        // A cut text keeps its whole in the tooltip.
+        const bool whole = division()->toolTip().isEmpty();
+        const QString line = whole ? division()->text() : division()->toolTip();
+        EXPECT_EQ(whole, showsWhole(line, divisionLabelWidth, divisionLabelLines))
+            << line.toStdString();
+        cut += !whole;
+    }
+    // The samples hold both verdicts.
+    EXPECT_GT(cut, 0);
+    EXPECT_LT(cut, static_cast<int>(std::size(divisions)));
 }
 
 // The club on its one line, the division line on its two, in bold.
