@@ -5,7 +5,7 @@
 
 namespace clubdraw {
 
-std::uint16_t catalogueFingerprint(const Catalogue& catalogue) {
+QByteArray catalogueDigest(const Catalogue& catalogue) {
     TextFingerprint fingerprint;
     fingerprint.reserve(static_cast<qsizetype>(catalogue.clubs.size()) * 64);
     for (const Club& club : catalogue.clubs) {
@@ -15,13 +15,21 @@ std::uint16_t catalogueFingerprint(const Catalogue& catalogue) {
         fingerprint.addNumber16(static_cast<std::uint16_t>(club.databaseFlag));
         fingerprint.addText(club.name);
     }
-    return fingerprint.result();
+    return fingerprint.digest();
+}
+
+std::uint16_t catalogueFingerprint(const Catalogue& catalogue) {
+    return firstBits(catalogueDigest(catalogue));
 }
 
 std::uint16_t CatalogueLookup::fingerprint() const {
-    if (!m_fingerprint)
-        m_fingerprint = catalogueFingerprint(m_catalogue);
-    return *m_fingerprint;
+    return firstBits(digest());
+}
+
+const QByteArray& CatalogueLookup::digest() const {
+    if (!m_digest)
+        m_digest = catalogueDigest(m_catalogue);
+    return *m_digest;
 }
 
 const DivisionList& CatalogueLookup::divisions() const {

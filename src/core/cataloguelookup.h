@@ -5,13 +5,17 @@
 #include "clubidentityset.h"
 #include "divisionselection.h"
 
+#include <QByteArray>
+
 #include <cstdint>
 #include <optional>
 #include <vector>
 
 namespace clubdraw {
 
-// Tells catalogues apart in a draw code: every field of every club, in order.
+// SHA-256 over every field of every club, in order.
+QByteArray catalogueDigest(const Catalogue& catalogue);
+// Tells catalogues apart in a draw code: the digest's first 16 bits.
 std::uint16_t catalogueFingerprint(const Catalogue& catalogue);
 
 // What draw codes ask of a catalogue again and again: its fingerprint and
@@ -28,6 +32,8 @@ public:
 
     // catalogueFingerprint() of the catalogue.
     std::uint16_t fingerprint() const;
+    // catalogueDigest() of the catalogue.
+    const QByteArray& digest() const;
     // collectDivisions() of the catalogue.
     const DivisionList& divisions() const;
 
@@ -40,7 +46,7 @@ private:
     void index() const;
 
     const Catalogue& m_catalogue;
-    mutable std::optional<std::uint16_t> m_fingerprint;
+    mutable std::optional<QByteArray> m_digest;
     mutable std::optional<DivisionList> m_divisions;
     mutable std::optional<ClubIdentitySet> m_clubs;
     // By club number: its first record.

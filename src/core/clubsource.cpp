@@ -62,6 +62,7 @@ ClubSource ClubSource::fromDivisions(std::vector<DivisionKey> divisions) {
 ClubSource::Coded ClubSource::coded(const DivisionList& divisionList) const {
     Coded coded;
     coded.kind = kind;
+    coded.levels = levels;
     if (kind == Kind::Nations) {
         coded.ticks = ticks;
         coded.database = database;
@@ -77,8 +78,14 @@ ClubSource::Coded ClubSource::coded(const DivisionList& divisionList) const {
 
 std::optional<ClubSource> ClubSource::fromCoded(const Coded& coded,
                                                 const DivisionList& divisionList) {
-    if (coded.kind == Kind::Nations)
-        return fromNations(coded.ticks, coded.database);
+    if (coded.levels.from < 0 || coded.levels.to < 0 ||
+        (coded.levels.from > 0 && coded.levels.to > 0 && coded.levels.from > coded.levels.to))
+        return std::nullopt;
+    if (coded.kind == Kind::Nations) {
+        ClubSource source = fromNations(coded.ticks, coded.database);
+        source.levels = coded.levels;
+        return source;
+    }
     std::vector<DivisionKey> keys;
     keys.reserve(coded.divisionIndexes.size());
     for (const int index : coded.divisionIndexes) {
@@ -86,12 +93,72 @@ std::optional<ClubSource> ClubSource::fromCoded(const Coded& coded,
             return std::nullopt;
         keys.push_back(divisionList.at(index).key);
     }
-    return fromDivisions(std::move(keys));
+    ClubSource source = fromDivisions(std::move(keys));
+    source.levels = coded.levels;
+    return source;
 }
 
 CandidatePool ClubSource::pool(const Catalogue& catalogue) const {
-    return kind == Kind::Nations ? buildNationPool(catalogue, ticks, database)
-                                 : buildDivisionPool(catalogue, divisions);
+    CandidatePool pool = kind == Kind::Nations ? buildNationPool(catalogue, ticks, database)
+                                               : buildDivisionPool(catalogue, divisions);
+    if (levels.isAny())
+        return pool;
+    CandidatePool within;
+    for (const Club& club : pool.entries()) {
+        if (levels.holds(levelOf(club.divisionSuffix)))
+            within.add(club);
+    }
+    return within;
+}
+
+QByteArray ClubSource::canonicalBytes() const {
+    QByteArray bytes;
+    const auto number = [&bytes](std::uint32_t value) {
+        for (int shift = 24; shift >= 0; shift -= 8)
+            bytes.append(static_cast<char>((value >> shift) & 0xFF));
+    };
+    const auto text = [&](const QString& value) {
+        const QByteArray utf8 = value.toUtf8();
+        number(static_cast<std::uint32_t>(utf8.size()));
+        bytes.append(utf8);
+    };
+    number(kind == Kind::Nations ? 0 : 1);
+    if (kind == Kind::Nations) {
+        for (const bool tick : ticks)
+            number(tick ? 1 : 0);
+        number(database == DatabaseType::Normal ? 1 : 0);
+    } else {
+        // A selection, not a sequence: the order it was picked in is no part of it.
+        std::vector<DivisionKey> sorted = divisions;
+        std::sort(sorted.begin(), sorted.end(), [](const DivisionKey& a, const DivisionKey& b) {
+            return a.nation != b.nation ? a.nation < b.nation : a.division < b.division;
+        });
+        sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
+        number(static_cast<std::uint32_t>(sorted.size()));
+        for (const DivisionKey& key : sorted) {
+            text(key.nation);
+            text(key.division);
+        }
+    }
+    number(static_cast<std::uint32_t>(levels.from));
+    number(static_cast<std::uint32_t>(levels.to));
+    return bytes;
+}
+
+std::optional<int> levelOf(QStringView levelText) {
+    qsizetype at = 0;
+    while (at < levelText.size() && !(levelText[at] >= u'0' && levelText[at] <= u'9'))
+        ++at;
+    if (at == levelText.size())
+        return std::nullopt;
+    int level = 0;
+    for (; at < levelText.size() && levelText[at] >= u'0' && levelText[at] <= u'9'; ++at) {
+        // No pyramid is that deep; a longer number is no level.
+        if (level > 9999)
+            return std::nullopt;
+        level = level * 10 + (levelText[at].unicode() - u'0');
+    }
+    return level;
 }
 
 } // namespace clubdraw

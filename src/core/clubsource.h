@@ -7,10 +7,30 @@
 #include "divisionselection.h"
 #include "nationselection.h"
 
+#include <QByteArray>
+#include <QStringView>
+
 #include <optional>
 #include <vector>
 
 namespace clubdraw {
+
+// A division's level: the first whole number in its level text, whatever
+// blanks or words stand around it (" (level 1)"); nothing when it holds none.
+std::optional<int> levelOf(QStringView levelText);
+
+// Levels from `from` to `to`; 0 leaves that end open.
+struct LevelRange {
+    int from = 0;
+    int to = 0;
+
+    bool isAny() const { return from == 0 && to == 0; }
+    // A division of no level is in no range but the open one.
+    bool holds(std::optional<int> level) const {
+        return isAny() || (level && (from == 0 || *level >= from) && (to == 0 || *level <= to));
+    }
+    bool operator==(const LevelRange&) const = default;
+};
 
 // Where a draw takes its clubs from: the nations ticked in the main window
 // with its database choice, or the divisions selected in the division window.
@@ -24,6 +44,7 @@ struct ClubSource {
         NationTicks ticks{};                           // Nations only
         DatabaseType database = DatabaseType::Minimum; // Nations only
         std::vector<int> divisionIndexes;              // Divisions only, ascending
+        LevelRange levels; // written by the draw code's later versions only
 
         void write(BitWriter& out) const;
         // Sets in.failed() for anything write() would not write.
@@ -36,6 +57,7 @@ struct ClubSource {
     NationTicks ticks{};                           // Nations only
     DatabaseType database = DatabaseType::Minimum; // Nations only
     std::vector<DivisionKey> divisions;            // Divisions only
+    LevelRange levels;
 
     static ClubSource fromNations(const NationTicks& ticks, DatabaseType database);
     static ClubSource fromDivisions(std::vector<DivisionKey> divisions);
@@ -45,8 +67,11 @@ struct ClubSource {
     // Nothing when an index lies past the list.
     static std::optional<ClubSource> fromCoded(const Coded& coded, const DivisionList& divisions);
 
-    // The pool the windows would build for it.
+    // The pool the windows would build for it, within the levels.
     CandidatePool pool(const Catalogue& catalogue) const;
+    // Every field, each told from the next, the divisions in one order: what
+    // a setup of a fair draw holds of it.
+    QByteArray canonicalBytes() const;
 
     bool operator==(const ClubSource&) const = default;
 };

@@ -10,6 +10,10 @@ namespace {
 
 constexpr int seedBits = 64;
 constexpr int fingerprintBits = 16;
+constexpr int seedKindBits = 2;
+// No evening holds more rounds, and no pyramid more levels.
+constexpr int maxRound = 9999;
+constexpr int maxLevel = 9999;
 
 void writeBody(const DrawCode& code, BitWriter& out) {
     code.source.write(out);
@@ -25,6 +29,12 @@ void writeBody(const DrawCode& code, BitWriter& out) {
     }
     out.put(code.catalogueFingerprint, fingerprintBits);
     out.put(code.leaveOutFingerprint, fingerprintBits);
+    if (code.version < 2)
+        return;
+    out.put(static_cast<std::uint64_t>(code.seedKind), seedKindBits);
+    out.putNumber(static_cast<std::uint64_t>(code.round - 1));
+    out.putNumber(static_cast<std::uint64_t>(code.source.levels.from));
+    out.putNumber(static_cast<std::uint64_t>(code.source.levels.to));
 }
 
 bool readBody(BitReader& in, DrawCode& code) {
@@ -41,6 +51,15 @@ bool readBody(BitReader& in, DrawCode& code) {
     }
     code.catalogueFingerprint = static_cast<std::uint16_t>(in.take(fingerprintBits));
     code.leaveOutFingerprint = static_cast<std::uint16_t>(in.take(fingerprintBits));
+    if (code.version >= 2) {
+        const auto kind = in.take(seedKindBits);
+        if (kind > static_cast<std::uint64_t>(SeedKind::EveryManager))
+            return false;
+        code.seedKind = static_cast<SeedKind>(kind);
+        code.round = in.takeCount(maxRound - 1) + 1;
+        code.source.levels.from = in.takeCount(maxLevel);
+        code.source.levels.to = in.takeCount(maxLevel);
+    }
     return !in.failed() && in.atEnd();
 }
 
@@ -73,9 +92,10 @@ DecodedCode DrawCode::decode(const QString& text) {
     // Version 0 was never made: a check that happens to hold.
     if (!checked || checked->version == 0)
         return {CodeProblem::Mistyped, {}};
-    if (checked->version != currentVersion)
+    if (checked->version > currentVersion)
         return {CodeProblem::UnknownVersion, {}};
     DrawCode code;
+    code.version = checked->version;
     BitReader body(checked->body);
     if (!readBody(body, code))
         return {CodeProblem::Mistyped, {}};

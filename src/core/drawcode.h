@@ -25,6 +25,13 @@ enum class CodeProblem {
 // The message for a problem, for the window and the command line alike.
 QString codeProblemText(CodeProblem problem);
 
+// How a draw got its seed: what its result can prove.
+enum class SeedKind {
+    Random,       // this computer alone (a code of version 1 says no more)
+    AgreedWords,  // one text agreed on
+    EveryManager, // every manager's word, under a setup posted first
+};
+
 // Everything a league draw's result depends on, as the fields of a
 // CheckedBase32 text: the source, the seed, the rows and those kept, and
 // the fingerprints of the catalogue and of the clubs left out.
@@ -32,7 +39,8 @@ struct DrawCode {
     Q_DECLARE_TR_FUNCTIONS(DrawCode)
 
 public:
-    static constexpr int currentVersion = 1;
+    // Version 2 adds how the seed was made, the round and the levels.
+    static constexpr int currentVersion = 2;
 
     struct KeptRow {
         int row;       // from 0
@@ -48,6 +56,8 @@ public:
     std::vector<KeptRow> kept; // by row, ascending
     std::uint16_t catalogueFingerprint = 0;
     std::uint16_t leaveOutFingerprint = 0;
+    SeedKind seedKind = SeedKind::Random;
+    int round = 1;
 
     QString encode() const;
 

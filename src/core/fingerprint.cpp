@@ -11,11 +11,6 @@ namespace {
 // bytes of an input of the other.
 constexpr char lengthFormMark = '\xFF';
 
-std::uint16_t firstBits(const QByteArray& bytes) {
-    const QByteArray digest = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
-    return static_cast<std::uint16_t>((static_cast<unsigned char>(digest[0]) << 8) |
-                                      static_cast<unsigned char>(digest[1]));
-}
 
 void appendBigEndian(QByteArray& bytes, std::uint64_t value, int size) {
     for (int i = size - 1; i >= 0; --i)
@@ -41,9 +36,18 @@ void TextFingerprint::addNumber16(std::uint16_t number) {
     appendBigEndian(m_bytes, number, 2);
 }
 
+std::uint16_t firstBits(const QByteArray& digest) {
+    return static_cast<std::uint16_t>((static_cast<unsigned char>(digest[0]) << 8) |
+                                      static_cast<unsigned char>(digest[1]));
+}
+
 std::uint16_t TextFingerprint::result() const {
+    return firstBits(digest());
+}
+
+QByteArray TextFingerprint::digest() const {
     if (!m_textHoldsZero)
-        return firstBits(m_bytes);
+        return QCryptographicHash::hash(m_bytes, QCryptographicHash::Sha256);
     QByteArray bytes;
     bytes.reserve(m_bytes.size() + 8 * static_cast<qsizetype>(m_texts.size()) + 1);
     bytes.append(lengthFormMark);
@@ -57,7 +61,7 @@ std::uint16_t TextFingerprint::result() const {
         from = text.at + text.size + 1;
     }
     bytes.append(m_bytes.sliced(from));
-    return firstBits(bytes);
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
 }
 
 } // namespace clubdraw

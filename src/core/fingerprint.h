@@ -21,6 +21,8 @@ public:
     void addText(QStringView text);
     void addNumber16(std::uint16_t number);
     std::uint16_t result() const;
+    // The whole SHA-256, for what must tell inputs apart beyond doubt.
+    QByteArray digest() const;
 
 private:
     struct Text {
@@ -33,5 +35,8 @@ private:
     std::vector<Text> m_texts;
     bool m_textHoldsZero = false;
 };
+
+// The first 16 bits of a digest.
+std::uint16_t firstBits(const QByteArray& digest);
 
 } // namespace clubdraw

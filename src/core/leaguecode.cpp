@@ -51,6 +51,8 @@ DrawCode makeDrawCode(const LeagueRequest& request, const CatalogueLookup& looku
     code.seed = request.seed;
     code.source = request.source.coded(lookup.divisions());
     code.rowCount = request.rowCount;
+    code.seedKind = request.seedKind;
+    code.round = request.round;
     // A kept club is one of the catalogue's; failing that, the first record.
     for (const auto& [row, club] : request.kept)
         code.kept.push_back({row, std::max(lookup.recordOf(club), 0)});
@@ -90,6 +92,8 @@ CodeReading readLeagueCode(const QString& text, const CatalogueLookup& lookup,
     reading.request.seed = code.seed;
     reading.request.source = *source;
     reading.request.rowCount = code.rowCount;
+    reading.request.seedKind = code.seedKind;
+    reading.request.round = code.round;
     for (const DrawCode::KeptRow& kept : code.kept) {
         if (kept.clubIndex >= catalogue.count())
             return {CodeProblem::Mistyped, {}};

@@ -20,6 +20,8 @@ struct LeagueRequest {
     ClubSource source;
     int rowCount = 1;
     KeptRows kept;
+    SeedKind seedKind = SeedKind::Random;
+    int round = 1;
 };
 
 struct LeagueOutcome {
