@@ -14,9 +14,12 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QStringDecoder>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <initializer_list>
 #include <limits>
 
 namespace clubdraw {
@@ -54,52 +57,268 @@ private:
     QByteArray m_bytes;
 };
 
-// A text field: nothing for one of another type, or an empty one when it
-// is required.
-std::optional<QString> textField(const QJsonObject& object, QLatin1StringView key, bool required) {
-    const QJsonValue value = object.value(key);
-    if (value.isUndefined())
-        return required ? std::nullopt : std::optional<QString>(QString());
-    if (!value.isString() || (required && value.toString().isEmpty()))
-        return std::nullopt;
-    return value.toString();
-}
+// A strict reader of one JSON text, made for the history's lines: Qt's own
+// takes several times as long. It takes what JSON allows and nothing else,
+// and nests no deeper than maxDepth, so no line can exhaust the stack.
+class JsonReader {
+public:
+    static constexpr int maxDepth = 16;
 
-std::optional<int> wholeField(const QJsonObject& object, QLatin1StringView key, int least,
-                              int most) {
-    const QJsonValue value = object.value(key);
-    if (!value.isDouble())
-        return std::nullopt;
-    const double number = value.toDouble();
-    if (number != std::floor(number) || number < least || number > most)
-        return std::nullopt;
-    return static_cast<int>(number);
-}
+    explicit JsonReader(QStringView text) : m_text(text) {}
 
-std::optional<HistoryRow> rowFrom(const QJsonValue& value) {
-    if (!value.isObject())
-        return std::nullopt;
-    const QJsonObject object = value.toObject();
-    const auto manager = textField(object, QLatin1StringView("manager"), true);
-    const auto club = textField(object, QLatin1StringView("club"), true);
-    const auto nation = textField(object, QLatin1StringView("nation"), true);
-    const auto division = textField(object, QLatin1StringView("division"), false);
-    const auto suffix = textField(object, QLatin1StringView("suffix"), false);
-    const auto word = textField(object, QLatin1StringView("word"), false);
-    const auto seal = textField(object, QLatin1StringView("seal"), false);
-    const auto flag =
-        wholeField(object, QLatin1StringView("flag"), std::numeric_limits<std::int16_t>::min(),
-                   std::numeric_limits<std::int16_t>::max());
-    const QJsonValue kept = object.value(QLatin1StringView("kept"));
-    if (!manager || !club || !nation || !division || !suffix || !word || !seal || !flag ||
-        !(kept.isUndefined() || kept.isBool()))
-        return std::nullopt;
+    bool atEnd() {
+        skipBlanks();
+        return m_pos == m_text.size();
+    }
+
+    // Calls member(key) at each member's value, which it must read.
+    template <typename Member> bool object(Member&& member) {
+        if (!take(u'{'))
+            return false;
+        if (take(u'}'))
+            return true;
+        do {
+            QString key;
+            if (!string(key) || !take(u':') || !member(key))
+                return false;
+        } while (take(u','));
+        return take(u'}');
+    }
+
+    // Calls item() at each item, which it must read.
+    template <typename Item> bool array(Item&& item) {
+        if (!take(u'['))
+            return false;
+        if (take(u']'))
+            return true;
+        do {
+            if (!item())
+                return false;
+        } while (take(u','));
+        return take(u']');
+    }
+
+    bool string(QString& out) {
+        if (!take(u'"'))
+            return false;
+        out.clear();
+        qsizetype run = m_pos;
+        while (m_pos < m_text.size()) {
+            const char16_t c = m_text[m_pos].unicode();
+            if (c == u'"') {
+                out += m_text.sliced(run, m_pos - run);
+                ++m_pos;
+                return true;
+            }
+            if (c < 0x20) // raw control characters are no JSON
+                return false;
+            if (c != u'\\') {
+                ++m_pos;
+                continue;
+            }
+            out += m_text.sliced(run, m_pos - run);
+            if (++m_pos >= m_text.size())
+                return false;
+            const char16_t escaped = m_text[m_pos++].unicode();
+            switch (escaped) {
+            case u'"':
+            case u'\\':
+            case u'/':
+                out += QChar(escaped);
+                break;
+            case u'b':
+                out += u'\b';
+                break;
+            case u'f':
+                out += u'\f';
+                break;
+            case u'n':
+                out += u'\n';
+                break;
+            case u'r':
+                out += u'\r';
+                break;
+            case u't':
+                out += u'\t';
+                break;
+            case u'u': {
+                bool ok = false;
+                const ushort unit =
+                    m_pos + 4 <= m_text.size() ? m_text.sliced(m_pos, 4).toUShort(&ok, 16) : 0;
+                // toUShort() would take a sign or blanks.
+                if (!ok || !std::all_of(m_text.begin() + m_pos, m_text.begin() + m_pos + 4,
+                                        [](QChar h) { return isHexDigit(h); }))
+                    return false;
+                out += QChar(unit);
+                m_pos += 4;
+                break;
+            }
+            default:
+                return false;
+            }
+            run = m_pos;
+        }
+        return false;
+    }
+
+    bool number(double& out) {
+        skipBlanks();
+        const qsizetype start = m_pos;
+        takeOne(u'-');
+        if (takeOne(u'0')) {
+        } else if (!digits()) {
+            return false;
+        }
+        if (takeOne(u'.') && !digits())
+            return false;
+        if (takeOne(u'e') || takeOne(u'E')) {
+            if (!takeOne(u'+'))
+                takeOne(u'-');
+            if (!digits())
+                return false;
+        }
+        bool ok = false;
+        out = m_text.sliced(start, m_pos - start).toDouble(&ok);
+        return ok;
+    }
+
+    bool integer(int& out, int least, int most) {
+        double value = 0;
+        if (!number(value) || value != std::floor(value) || value < least || value > most)
+            return false;
+        out = static_cast<int>(value);
+        return true;
+    }
+
+    bool boolean(bool& out) {
+        skipBlanks();
+        if (word(u"true"))
+            out = true;
+        else if (word(u"false"))
+            out = false;
+        else
+            return false;
+        return true;
+    }
+
+    // Any value, for a key that a later version added.
+    bool skip(int depth = 0) {
+        skipBlanks();
+        if (m_pos >= m_text.size() || depth >= maxDepth)
+            return false;
+        QString text;
+        double number = 0;
+        bool flag = false;
+        switch (m_text[m_pos].unicode()) {
+        case u'{':
+            return object([&](const QString&) { return skip(depth + 1); });
+        case u'[':
+            return array([&] { return skip(depth + 1); });
+        case u'"':
+            return string(text);
+        case u't':
+        case u'f':
+            return boolean(flag);
+        case u'n':
+            return word(u"null");
+        default:
+            return this->number(number);
+        }
+    }
+
+private:
+    static bool isHexDigit(QChar c) {
+        return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+    }
+    void skipBlanks() {
+        while (m_pos < m_text.size() && (m_text[m_pos] == u' ' || m_text[m_pos] == u'\t' ||
+                                         m_text[m_pos] == u'\n' || m_text[m_pos] == u'\r'))
+            ++m_pos;
+    }
+    bool take(char16_t c) {
+        skipBlanks();
+        return takeOne(c);
+    }
+    bool takeOne(char16_t c) {
+        if (m_pos < m_text.size() && m_text[m_pos] == c) {
+            ++m_pos;
+            return true;
+        }
+        return false;
+    }
+    bool digits() {
+        const qsizetype start = m_pos;
+        while (m_pos < m_text.size() && m_text[m_pos] >= u'0' && m_text[m_pos] <= u'9')
+            ++m_pos;
+        return m_pos > start;
+    }
+    bool word(QStringView w) {
+        if (!m_text.sliced(m_pos).startsWith(w))
+            return false;
+        m_pos += w.size();
+        return true;
+    }
+
+    QStringView m_text;
+    qsizetype m_pos = 0;
+};
+
+// Reads an object's members into fields by key, each once; a key it does not
+// know is skipped. False when a member is malformed, repeated or missing.
+class Fields {
+public:
+    using Read = std::function<bool()>;
+    Fields(JsonReader& reader, std::initializer_list<std::pair<QStringView, Read>> fields,
+           unsigned required)
+        : m_reader(reader), m_fields(fields), m_required(required) {}
+
+    bool read() {
+        unsigned seen = 0;
+        const bool ok = m_reader.object([&](const QString& key) {
+            for (std::size_t i = 0; i < m_fields.size(); ++i) {
+                if (m_fields[i].first != key)
+                    continue;
+                if (seen & (1u << i))
+                    return false;
+                seen |= 1u << i;
+                return m_fields[i].second();
+            }
+            return m_reader.skip(1);
+        });
+        return ok && (seen & m_required) == m_required;
+    }
+
+private:
+    JsonReader& m_reader;
+    std::vector<std::pair<QStringView, Read>> m_fields;
+    unsigned m_required;
+};
+
+std::optional<HistoryRow> readRow(JsonReader& reader) {
     HistoryRow row;
-    row.manager = *manager;
-    row.club = Club{*nation, *division, *suffix, static_cast<std::int16_t>(*flag), *club};
-    row.kept = kept.toBool();
-    row.word = *word;
-    row.seal = *seal;
+    int flag = 0;
+    const auto text = [&reader](QString& field) {
+        return [&reader, to = &field] { return reader.string(*to); };
+    };
+    Fields fields(reader,
+                  {{u"manager", text(row.manager)},
+                   {u"club", text(row.club.name)},
+                   {u"nation", text(row.club.nation)},
+                   {u"division", text(row.club.division)},
+                   {u"suffix", text(row.club.divisionSuffix)},
+                   {u"flag",
+                    [&] {
+                        return reader.integer(flag, std::numeric_limits<std::int16_t>::min(),
+                                              std::numeric_limits<std::int16_t>::max());
+                    }},
+                   {u"kept", [&] { return reader.boolean(row.kept); }},
+                   {u"word", text(row.word)},
+                   {u"seal", text(row.seal)}},
+                  0b100111);
+    if (!fields.read() || row.manager.isEmpty() || row.club.name.isEmpty() ||
+        row.club.nation.isEmpty())
+        return std::nullopt;
+    row.club.databaseFlag = static_cast<std::int16_t>(flag);
     return row;
 }
 
@@ -228,50 +447,52 @@ QByteArray LeagueHistory::toLine(const HistoryEntry& entry) {
 }
 
 std::optional<HistoryEntry> LeagueHistory::fromLine(QByteArrayView line) {
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(line.toByteArray(), &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject())
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
+    const QString text = utf8.decode(line);
+    if (utf8.hasError())
         return std::nullopt;
-    const QJsonObject object = document.object();
+    JsonReader reader(text);
     HistoryEntry entry;
-    const auto time = textField(object, QLatin1StringView("time"), true);
-    if (!time)
+    QString time;
+    QString seed;
+    const auto textOf = [&reader](QString& field) {
+        return [&reader, to = &field] { return reader.string(*to); };
+    };
+    Fields fields(
+        reader,
+        {{u"time", textOf(time)},
+         {u"round",
+          [&] { return reader.integer(entry.round, 1, std::numeric_limits<int>::max()); }},
+         {u"seed", textOf(seed)},
+         {u"code", textOf(entry.code)},
+         {u"words", textOf(entry.agreedWords)},
+         {u"setup", textOf(entry.setupCode)},
+         {u"publicValue", textOf(entry.publicValue)},
+         {u"rows",
+          [&] {
+              return reader.array([&] {
+                  std::optional<HistoryRow> row = readRow(reader);
+                  if (row)
+                      entry.rows.push_back(std::move(*row));
+                  return row.has_value();
+              });
+          }}},
+        0b10001111);
+    if (!fields.read() || !reader.atEnd() || entry.rows.empty() || entry.code.isEmpty())
         return std::nullopt;
-    entry.time = QDateTime::fromString(*time, Qt::ISODate);
+    entry.time = QDateTime::fromString(time, Qt::ISODate);
     if (!entry.time.isValid())
         return std::nullopt;
     entry.time = entry.time.toUTC();
-    const auto round =
-        wholeField(object, QLatin1StringView("round"), 1, std::numeric_limits<int>::max());
-    const auto seed = textField(object, QLatin1StringView("seed"), true);
-    const auto code = textField(object, QLatin1StringView("code"), true);
-    const auto words = textField(object, QLatin1StringView("words"), false);
-    const auto setup = textField(object, QLatin1StringView("setup"), false);
-    const auto publicValue = textField(object, QLatin1StringView("publicValue"), false);
-    const QJsonValue rows = object.value(QLatin1StringView("rows"));
-    if (!round || !seed || !code || !words || !setup || !publicValue || !rows.isArray() ||
-        rows.toArray().isEmpty())
-        return std::nullopt;
     const auto kind = std::find_if(std::begin(seedWords), std::end(seedWords),
-                                   [&](const auto& pair) { return pair.second == *seed; });
+                                   [&](const auto& pair) { return pair.second == seed; });
     if (kind == std::end(seedWords))
         return std::nullopt;
     entry.seedKind = kind->first;
     // The proof needs what the draw was made from.
-    if ((entry.seedKind == SeedKind::EveryManager && setup->isEmpty()) ||
-        (entry.seedKind == SeedKind::AgreedWords && words->isEmpty()))
+    if ((entry.seedKind == SeedKind::EveryManager && entry.setupCode.isEmpty()) ||
+        (entry.seedKind == SeedKind::AgreedWords && entry.agreedWords.isEmpty()))
         return std::nullopt;
-    entry.round = *round;
-    entry.code = *code;
-    entry.agreedWords = *words;
-    entry.setupCode = *setup;
-    entry.publicValue = *publicValue;
-    for (const QJsonValue& value : rows.toArray()) {
-        std::optional<HistoryRow> row = rowFrom(value);
-        if (!row)
-            return std::nullopt;
-        entry.rows.push_back(std::move(*row));
-    }
     return entry;
 }
 
