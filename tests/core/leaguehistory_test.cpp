@@ -134,6 +134,52 @@ TEST(LeagueHistory, anEntryCopiesAsTheNightsResult) {
     }
 }
 
+struct LineRow {
+    const char* name;
+    QByteArray from; // in the line of a good entry
+    QByteArray to;
+    bool readable;
+};
+
+// Only a whole entry of valid JSON is read; a later version's keys are skipped.
+TEST(LeagueHistory, readsOnlyWholeEntries) {
+    const HistoryEntry good = entry("1ABCD", at(1));
+    const QByteArray line = LeagueHistory::toLine(good);
+    const std::vector<LineRow> rows{
+        {"as written", "", "", true},
+        {"blanks, escapes and a later key", "\"code\":\"1ABCD\"",
+         " \"code\" :\t\"1\\u0041BCD\" , \"later\": [{\"a\": null}, -1.5e3, true] ", true},
+        {"a whole number written as a fraction", "\"round\":1", "\"round\":1.0e0", true},
+        {"a fraction", "\"round\":1", "\"round\":1.5", false},
+        {"a key twice", "\"round\":1", "\"round\":1,\"round\":2", false},
+        {"a key missing", "\"code\":\"1ABCD\",", "", false},
+        {"a raw control character", "Ajax", "Aj\x01ax", false},
+        {"an unknown escape", "Ajax", "Aj\\xax", false},
+        {"a short \\u", "Ajax", "Aj\\u04", false},
+        {"a sign in \\u", "Ajax", "Aj\\u+041", false},
+        {"not UTF-8", "Ajax", "Aj\xE9x", false},
+        {"text after the object", "]}", "]}x", false},
+        {"nested too deep", "\"code\"",
+         "\"deep\":" + QByteArray(20, '[') + QByteArray(20, ']') + ",\"code\"", false},
+        {"nested without end", "\"code\"", "\"deep\":" + QByteArray(100000, '[') + ",\"code\"",
+         false},
+        {"an empty name", "\"manager\":\"Ann\"", "\"manager\":\"\"", false},
+        {"a time that is none", "2026-12-11", "2026-13-11", false},
+    };
+    for (const LineRow& row : rows) {
+        QByteArray changed = line;
+        if (!row.from.isEmpty()) {
+            ASSERT_TRUE(changed.contains(row.from)) << row.name;
+            changed.replace(changed.indexOf(row.from), row.from.size(), row.to);
+        }
+        const std::optional<HistoryEntry> read = LeagueHistory::fromLine(changed);
+        EXPECT_EQ(read.has_value(), row.readable) << row.name << ": " << changed.toStdString();
+        if (read && row.readable) {
+            EXPECT_EQ(*read, good) << row.name;
+        }
+    }
+}
+
 // A line this version cannot read is counted, never dropped: the next
 // entry goes after it, and a partial last line gets a line of its own.
 TEST(LeagueHistory, keepsLinesItCannotRead) {
