@@ -89,10 +89,10 @@ QByteArray sealBitsOf(const QByteArray& setup, const QString& manager, const QSt
 
 } // namespace
 
-Setup makeSetup(const CatalogueLookup& lookup, const ClubSource& source,
-                const QStringList& managers, const KeptRows& kept, const LeaveOutList& leaveOut,
-                int round) {
-    Setup setup;
+DrawSetup makeSetup(const CatalogueLookup& lookup, const ClubSource& source,
+                    const QStringList& managers, const KeptRows& kept, const LeaveOutList& leaveOut,
+                    int round) {
+    DrawSetup setup;
     setup.catalogueDigest = lookup.digest();
     setup.source = source;
     setup.managers = managers;
@@ -108,7 +108,7 @@ Setup makeSetup(const CatalogueLookup& lookup, const ClubSource& source,
     return setup;
 }
 
-QByteArray setupDigest(const Setup& setup) {
+QByteArray setupDigest(const DrawSetup& setup) {
     Fields fields("clubdraw setup");
     fields.bytes(setup.catalogueDigest);
     fields.bytes(setup.source.canonicalBytes());
@@ -129,7 +129,7 @@ QByteArray setupDigest(const Setup& setup) {
     return fields.result();
 }
 
-QString setupCode(const Setup& setup) {
+QString setupCode(const DrawSetup& setup) {
     return CheckedBase32::encode(formatVersion, bitsOf(setupDigest(setup), setupBits));
 }
 
@@ -164,7 +164,7 @@ bool sealMatches(const QString& seal, const QByteArray& setupBits, const QString
            *bits == bytesOf(bitsOf(sealBitsOf(setupBits, manager, word), sealBits), sealBits);
 }
 
-std::uint64_t seedOf(const Setup& setup, const QStringList& words, const QString& publicValue) {
+std::uint64_t seedOf(const DrawSetup& setup, const QStringList& words, const QString& publicValue) {
     Fields fields("clubdraw seed");
     fields.bytes(setupDigest(setup));
     fields.number(static_cast<std::uint32_t>(words.size()));
@@ -197,7 +197,7 @@ Verdict verify(const CatalogueLookup& lookup, const LeaveOutList& leaveOut,
         verdict.kind = Verdict::Kind::RowsDiffer;
         return verdict;
     }
-    const Setup setup =
+    const DrawSetup setup =
         makeSetup(lookup, request.source, managers, request.kept, leaveOut, request.round);
     const std::optional<QByteArray> given = readSetupCode(setupCodeText);
     const QByteArray bits = bytesOf(bitsOf(setupDigest(setup), setupBits), setupBits);

@@ -3,6 +3,7 @@
 
 #include "club.h"
 #include "clubsource.h"
+#include "drawcode.h"
 #include "leaguedraw.h"
 
 #include <QByteArray>
@@ -30,7 +31,7 @@ namespace fair {
 inline constexpr int formatVersion = 2;
 
 // Everything a draw depends on but the randomness.
-struct Setup {
+struct DrawSetup {
     QByteArray catalogueDigest; // SHA-256 of the catalogue's clubs
     ClubSource source;
     QStringList managers; // in row order
@@ -38,20 +39,20 @@ struct Setup {
     std::vector<ClubIdentity> leftOut; // those of the catalogue, each once, sorted
     int round = 1;
 
-    bool operator==(const Setup&) const = default;
+    bool operator==(const DrawSetup&) const = default;
 };
 
 // The setup of a draw from the league's state: the clubs left out that
 // the catalogue holds count, in any order, as in a draw code.
-Setup makeSetup(const CatalogueLookup& lookup, const ClubSource& source,
-                const QStringList& managers, const KeptRows& kept, const LeaveOutList& leaveOut,
-                int round);
+DrawSetup makeSetup(const CatalogueLookup& lookup, const ClubSource& source,
+                    const QStringList& managers, const KeptRows& kept, const LeaveOutList& leaveOut,
+                    int round);
 
 // SHA-256 over every field, each told apart from the next by its length.
-QByteArray setupDigest(const Setup& setup);
+QByteArray setupDigest(const DrawSetup& setup);
 // The setup's code: 100 bits of its digest, checked. Short enough to post,
 // long enough that nobody finds a second setup with the same code.
-QString setupCode(const Setup& setup);
+QString setupCode(const DrawSetup& setup);
 // The 100 bits a setup code holds; nothing for a mistyped one or one of
 // another format.
 std::optional<QByteArray> readSetupCode(const QString& code);
@@ -72,7 +73,7 @@ bool sealMatches(const QString& seal, const QByteArray& setupBits, const QString
 // The seed: SHA-256 over the format, the setup's digest, every row's word
 // (normalised as agreed words are; empty for a kept row) and the public
 // value, each with its length.
-std::uint64_t seedOf(const Setup& setup, const QStringList& words, const QString& publicValue);
+std::uint64_t seedOf(const DrawSetup& setup, const QStringList& words, const QString& publicValue);
 
 // What checking a fair draw found.
 struct Verdict {

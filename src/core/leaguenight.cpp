@@ -278,7 +278,7 @@ bool LeagueNight::byEveryWord() const {
     });
 }
 
-fair::Setup LeagueNight::nextSetup(bool again) const {
+fair::DrawSetup LeagueNight::nextSetup(bool again) const {
     const KeptRows kept = keptRows(again);
     // A draw with rows kept is the next round; a fresh one is the first.
     const int round = kept.empty() ? 1 : m_round + 1;
@@ -312,7 +312,7 @@ LeagueProblem LeagueNight::drawAgain() {
         return LeagueProblem(LeagueProblem::Kind::EveryRowKept);
     const int round = kept.empty() ? 1 : m_round + 1;
     if (byEveryWord()) {
-        const fair::Setup setup = nextSetup(true);
+        const fair::DrawSetup setup = nextSetup(true);
         const QByteArray setupBits = *fair::readSetupCode(fair::setupCode(setup));
         QStringList words;
         for (int i = 0; i < rowCount(); ++i) {

@@ -145,7 +145,7 @@ public:
     bool byEveryWord() const;
     // The setup of the next draw: Draw (round 1) or Draw again (the next round,
     // with the rows kept).
-    fair::Setup nextSetup(bool again) const;
+    fair::DrawSetup nextSetup(bool again) const;
     QString nextSetupCode(bool again) const;
     void setSeed(std::optional<std::uint64_t> seed) { m_seed = seed; }
 

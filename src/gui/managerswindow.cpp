@@ -356,7 +356,8 @@ void ManagersWindow::showDraw() {
     m_codeEdit->clear();
     m_proofLabel->clear();
     m_revealPool = CandidatePool();
-    for (const Club& club : m_night.source().pool(m_lookup.catalogue()).entries())
+    const CandidatePool pool = m_night.source().pool(m_lookup.catalogue());
+    for (const Club& club : pool.entries())
         if (!m_night.leaveOut().contains(club))
             m_revealPool.add(club);
     m_model->reload();

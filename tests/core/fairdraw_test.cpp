@@ -38,7 +38,7 @@ ClubSource england(DatabaseType type = DatabaseType::Normal) {
     return ClubSource::fromNations(ticks, type);
 }
 
-Setup baseSetup() {
+DrawSetup baseSetup() {
     LeaveOutList leaveOut;
     leaveOut.add(club(2));
     return makeSetup(lookup(), england(), {"Ann", "Bo", "Cem"}, {{1, club(4)}}, leaveOut, 2);
@@ -53,55 +53,55 @@ TEST(FairDraw, theSeedFollowsEveryFieldAndEveryWord) {
     const std::vector<std::pair<const char*, std::function<std::uint64_t()>>> changed{
         {"catalogue",
          [] {
-             Setup s = baseSetup();
+             DrawSetup s = baseSetup();
              s.catalogueDigest[0] = static_cast<char>(s.catalogueDigest[0] ^ 1);
              return seedOf(s, baseWords, {});
          }},
         {"database",
          [] {
-             Setup s = baseSetup();
+             DrawSetup s = baseSetup();
              s.source = england(DatabaseType::Minimum);
              return seedOf(s, baseWords, {});
          }},
         {"divisions instead",
          [] {
-             Setup s = baseSetup();
+             DrawSetup s = baseSetup();
              s.source = ClubSource::fromDivisions({{"England", "Division 1"}});
              return seedOf(s, baseWords, {});
          }},
         {"a name",
          [] {
-             Setup s = baseSetup();
+             DrawSetup s = baseSetup();
              s.managers[2] = QStringLiteral("Dag");
              return seedOf(s, baseWords, {});
          }},
         {"the row order",
          [] {
-             Setup s = baseSetup();
+             DrawSetup s = baseSetup();
              std::swap(s.managers[0], s.managers[2]);
              return seedOf(s, baseWords, {});
          }},
         {"the kept row",
          [] {
-             Setup s = baseSetup();
+             DrawSetup s = baseSetup();
              s.kept = {{0, club(4)}};
              return seedOf(s, baseWords, {});
          }},
         {"the kept club",
          [] {
-             Setup s = baseSetup();
+             DrawSetup s = baseSetup();
              s.kept = {{1, club(5)}};
              return seedOf(s, baseWords, {});
          }},
         {"a club left out",
          [] {
-             Setup s = baseSetup();
+             DrawSetup s = baseSetup();
              s.leftOut.clear();
              return seedOf(s, baseWords, {});
          }},
         {"the round",
          [] {
-             Setup s = baseSetup();
+             DrawSetup s = baseSetup();
              s.round = 3;
              return seedOf(s, baseWords, {});
          }},
@@ -126,7 +126,7 @@ TEST(FairDraw, theSeedFollowsEveryFieldAndEveryWord) {
     EXPECT_EQ(seedOf(baseSetup(), {" apple ", QString(), "pe\u00a0ar"}, {}),
               seedOf(baseSetup(), {"apple", QString(), "pe ar"}, {}));
     EXPECT_NE(setupCode(baseSetup()), setupCode([] {
-                  Setup s = baseSetup();
+                  DrawSetup s = baseSetup();
                   s.round = 1;
                   return s;
               }()));
@@ -140,7 +140,7 @@ TEST(FairDraw, aSealRefusesEveryOtherWordAndManager) {
     const QString seal = sealOf(setup, QStringLiteral("Ann"), word);
     EXPECT_TRUE(sealMatches(seal, setup, QStringLiteral("Ann"), word));
     EXPECT_TRUE(sealMatches(seal.toLower().remove(u'-'), setup, QStringLiteral("Ann "), word));
-    Setup other = baseSetup();
+    DrawSetup other = baseSetup();
     other.round = 3;
     const QByteArray otherSetup = *readSetupCode(setupCode(other));
     const std::vector<std::pair<const char*, bool>> refused{
