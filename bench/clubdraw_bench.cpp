@@ -228,13 +228,15 @@ void timeHistory(const QTemporaryDir& dir) {
     file.close();
     std::vector<double> readMs, windowMs;
     for (int run = 0; run < 21; ++run) {
+        // Each freed after its clock stops: closing is no part of opening.
         QElapsedTimer clock;
         clock.start();
-        if (LeagueHistory::read(path).entries().size() != 10000)
-            qFatal("the history does not read back");
+        const LeagueHistory history = LeagueHistory::read(path);
         readMs.push_back(clock.nsecsElapsed() / 1e6);
+        if (history.entries().size() != 10000 || history.unreadable() != 0)
+            qFatal("the history does not read back");
         clock.restart();
-        HistoryWindow window(path);
+        const HistoryWindow window(path);
         windowMs.push_back(clock.nsecsElapsed() / 1e6);
     }
     std::printf("history of 10000 draws (%lld bytes), median/best of 21: read and parse "

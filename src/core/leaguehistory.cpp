@@ -17,6 +17,7 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <initializer_list>
@@ -57,6 +58,25 @@ private:
     QByteArray m_bytes;
 };
 
+// Nations, divisions and managers come again line after line: one shared
+// copy of each spares most of the reading's allocations.
+class RecentTexts {
+public:
+    QString take(QStringView text) {
+        for (const QString& known : m_texts) {
+            if (known == text)
+                return known;
+        }
+        QString made = text.toString();
+        m_texts[m_next++ % m_texts.size()] = made;
+        return made;
+    }
+
+private:
+    std::array<QString, 16> m_texts;
+    std::size_t m_next = 0;
+};
+
 // A strict reader of one JSON text, made for the history's lines: Qt's own
 // takes several times as long. It takes what JSON allows and nothing else,
 // and nests no deeper than maxDepth, so no line can exhaust the stack.
@@ -64,22 +84,24 @@ class JsonReader {
 public:
     static constexpr int maxDepth = 16;
 
-    explicit JsonReader(QStringView text) : m_text(text) {}
+    explicit JsonReader(QStringView text, RecentTexts* recent = nullptr)
+        : m_text(text), m_recent(recent) {}
 
     bool atEnd() {
         skipBlanks();
         return m_pos == m_text.size();
     }
 
-    // Calls member(key) at each member's value, which it must read.
+    // Calls member(key) at each member's value, which it must read. The key
+    // is as written: one with escapes matches none of ours, and is skipped.
     template <typename Member> bool object(Member&& member) {
         if (!take(u'{'))
             return false;
         if (take(u'}'))
             return true;
         do {
-            QString key;
-            if (!string(key) || !take(u':') || !member(key))
+            QStringView key;
+            if (!rawString(key) || !take(u':') || !member(key))
                 return false;
         } while (take(u','));
         return take(u'}');
@@ -98,67 +120,48 @@ public:
         return take(u']');
     }
 
-    bool string(QString& out) {
+    // A string's text between its quotes, escapes and all, checked.
+    bool rawString(QStringView& out) {
         if (!take(u'"'))
             return false;
-        out.clear();
-        qsizetype run = m_pos;
+        const qsizetype start = m_pos;
         while (m_pos < m_text.size()) {
             const char16_t c = m_text[m_pos].unicode();
             if (c == u'"') {
-                out += m_text.sliced(run, m_pos - run);
-                ++m_pos;
+                out = m_text.sliced(start, m_pos++ - start);
                 return true;
             }
             if (c < 0x20) // raw control characters are no JSON
                 return false;
-            if (c != u'\\') {
-                ++m_pos;
-                continue;
-            }
-            out += m_text.sliced(run, m_pos - run);
-            if (++m_pos >= m_text.size())
+            ++m_pos;
+            if (c == u'\\' && !escape(nullptr))
                 return false;
-            const char16_t escaped = m_text[m_pos++].unicode();
-            switch (escaped) {
-            case u'"':
-            case u'\\':
-            case u'/':
-                out += QChar(escaped);
-                break;
-            case u'b':
-                out += u'\b';
-                break;
-            case u'f':
-                out += u'\f';
-                break;
-            case u'n':
-                out += u'\n';
-                break;
-            case u'r':
-                out += u'\r';
-                break;
-            case u't':
-                out += u'\t';
-                break;
-            case u'u': {
-                bool ok = false;
-                const ushort unit =
-                    m_pos + 4 <= m_text.size() ? m_text.sliced(m_pos, 4).toUShort(&ok, 16) : 0;
-                // toUShort() would take a sign or blanks.
-                if (!ok || !std::all_of(m_text.begin() + m_pos, m_text.begin() + m_pos + 4,
-                                        [](QChar h) { return isHexDigit(h); }))
-                    return false;
-                out += QChar(unit);
-                m_pos += 4;
-                break;
-            }
-            default:
-                return false;
-            }
-            run = m_pos;
         }
         return false;
+    }
+
+    // `shared`: a text that repeats, taken from the recent ones.
+    bool string(QString& out, bool shared = false) {
+        QStringView raw;
+        if (!rawString(raw))
+            return false;
+        if (!raw.contains(u'\\')) {
+            out = shared && m_recent ? m_recent->take(raw) : raw.toString();
+            return true;
+        }
+        out.clear();
+        JsonReader inner(raw);
+        while (inner.m_pos < raw.size()) {
+            const qsizetype slash = raw.indexOf(u'\\', inner.m_pos);
+            const qsizetype end = slash < 0 ? raw.size() : slash;
+            out += raw.sliced(inner.m_pos, end - inner.m_pos);
+            inner.m_pos = end;
+            if (slash >= 0) {
+                ++inner.m_pos;
+                inner.escape(&out);
+            }
+        }
+        return true;
     }
 
     bool number(double& out) {
@@ -206,16 +209,16 @@ public:
         skipBlanks();
         if (m_pos >= m_text.size() || depth >= maxDepth)
             return false;
-        QString text;
+        QStringView text;
         double number = 0;
         bool flag = false;
         switch (m_text[m_pos].unicode()) {
         case u'{':
-            return object([&](const QString&) { return skip(depth + 1); });
+            return object([&](QStringView) { return skip(depth + 1); });
         case u'[':
             return array([&] { return skip(depth + 1); });
         case u'"':
-            return string(text);
+            return rawString(text);
         case u't':
         case u'f':
             return boolean(flag);
@@ -227,6 +230,50 @@ public:
     }
 
 private:
+    // The escape after a backslash, appended to `out` when there is one.
+    bool escape(QString* out) {
+        if (m_pos >= m_text.size())
+            return false;
+        const char16_t c = m_text[m_pos++].unicode();
+        QChar unescaped;
+        switch (c) {
+        case u'"':
+        case u'\\':
+        case u'/':
+            unescaped = QChar(c);
+            break;
+        case u'b':
+            unescaped = u'\b';
+            break;
+        case u'f':
+            unescaped = u'\f';
+            break;
+        case u'n':
+            unescaped = u'\n';
+            break;
+        case u'r':
+            unescaped = u'\r';
+            break;
+        case u't':
+            unescaped = u'\t';
+            break;
+        case u'u': {
+            // Four hex digits: toUShort() alone would take a sign or blanks.
+            if (m_pos + 4 > m_text.size() ||
+                !std::all_of(m_text.begin() + m_pos, m_text.begin() + m_pos + 4, isHexDigit))
+                return false;
+            unescaped = QChar(m_text.sliced(m_pos, 4).toUShort(nullptr, 16));
+            m_pos += 4;
+            break;
+        }
+        default:
+            return false;
+        }
+        if (out)
+            *out += unescaped;
+        return true;
+    }
+
     static bool isHexDigit(QChar c) {
         return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
     }
@@ -260,66 +307,60 @@ private:
     }
 
     QStringView m_text;
+    RecentTexts* m_recent = nullptr; // for the texts that repeat
     qsizetype m_pos = 0;
 };
 
-// Reads an object's members into fields by key, each once; a key it does not
-// know is skipped. False when a member is malformed, repeated or missing.
-class Fields {
-public:
-    using Read = std::function<bool()>;
-    Fields(JsonReader& reader, std::initializer_list<std::pair<QStringView, Read>> fields,
-           unsigned required)
-        : m_reader(reader), m_fields(fields), m_required(required) {}
+// Reads an object's members by key, each once, through read(index of the
+// key); a key it does not know is skipped. False when a member is
+// malformed, repeated or, of the `required` ones (a bit per key), missing.
+template <std::size_t N, typename Read>
+bool readMembers(JsonReader& reader, const std::array<QStringView, N>& keys, unsigned required,
+                 Read&& read) {
+    static_assert(N <= 32);
+    unsigned seen = 0;
+    const bool ok = reader.object([&](QStringView key) {
+        const auto it = std::find(keys.begin(), keys.end(), key);
+        if (it == keys.end())
+            return reader.skip(1);
+        const unsigned bit = 1u << (it - keys.begin());
+        if (seen & bit)
+            return false;
+        seen |= bit;
+        return read(static_cast<int>(it - keys.begin()));
+    });
+    return ok && (seen & required) == required;
+}
 
-    bool read() {
-        unsigned seen = 0;
-        const bool ok = m_reader.object([&](const QString& key) {
-            for (std::size_t i = 0; i < m_fields.size(); ++i) {
-                if (m_fields[i].first != key)
-                    continue;
-                if (seen & (1u << i))
-                    return false;
-                seen |= 1u << i;
-                return m_fields[i].second();
-            }
-            return m_reader.skip(1);
-        });
-        return ok && (seen & m_required) == m_required;
-    }
-
-private:
-    JsonReader& m_reader;
-    std::vector<std::pair<QStringView, Read>> m_fields;
-    unsigned m_required;
-};
-
-std::optional<HistoryRow> readRow(JsonReader& reader) {
-    HistoryRow row;
+bool readRow(JsonReader& reader, HistoryRow& row) {
+    static constexpr std::array<QStringView, 9> keys{
+        u"manager", u"club", u"nation", u"division", u"suffix", u"flag", u"kept", u"word", u"seal"};
     int flag = 0;
-    const auto text = [&reader](QString& field) {
-        return [&reader, to = &field] { return reader.string(*to); };
-    };
-    Fields fields(reader,
-                  {{u"manager", text(row.manager)},
-                   {u"club", text(row.club.name)},
-                   {u"nation", text(row.club.nation)},
-                   {u"division", text(row.club.division)},
-                   {u"suffix", text(row.club.divisionSuffix)},
-                   {u"flag",
-                    [&] {
-                        return reader.integer(flag, std::numeric_limits<std::int16_t>::min(),
-                                              std::numeric_limits<std::int16_t>::max());
-                    }},
-                   {u"kept", [&] { return reader.boolean(row.kept); }},
-                   {u"word", text(row.word)},
-                   {u"seal", text(row.seal)}},
-                  0b100111);
-    if (!fields.read() || row.manager.isEmpty() || row.club.name.isEmpty() ||
-        row.club.nation.isEmpty())
-        return std::nullopt;
+    const bool ok = readMembers(reader, keys, 0b100111, [&](int key) {
+        switch (key) {
+        case 0:
+            return reader.string(row.manager, true);
+        case 1:
+            return reader.string(row.club.name);
+        case 2:
+            return reader.string(row.club.nation, true);
+        case 3:
+            return reader.string(row.club.division, true);
+        case 4:
+            return reader.string(row.club.divisionSuffix, true);
+        case 5:
+            return reader.integer(flag, std::numeric_limits<std::int16_t>::min(),
+                                  std::numeric_limits<std::int16_t>::max());
+        case 6:
+            return reader.boolean(row.kept);
+        case 7:
+            return reader.string(row.word);
+        default:
+            return reader.string(row.seal);
+        }
+    });
     row.club.databaseFlag = static_cast<std::int16_t>(flag);
-    return row;
+    return ok && !row.manager.isEmpty() && !row.club.name.isEmpty() && !row.club.nation.isEmpty();
 }
 
 bool containsText(const QString& haystack, const QString& needle) {
@@ -446,39 +487,40 @@ QByteArray LeagueHistory::toLine(const HistoryEntry& entry) {
     return object.bytes() + '\n';
 }
 
-std::optional<HistoryEntry> LeagueHistory::fromLine(QByteArrayView line) {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
-    const QString text = utf8.decode(line);
-    if (utf8.hasError())
-        return std::nullopt;
-    JsonReader reader(text);
+namespace {
+
+std::optional<HistoryEntry> readEntry(QStringView line, RecentTexts& recent,
+                                      std::vector<HistoryRow>& rows) {
+    static constexpr std::array<QStringView, 8> keys{u"time",  u"round", u"seed",        u"code",
+                                                     u"words", u"setup", u"publicValue", u"rows"};
+    JsonReader reader(line, &recent);
     HistoryEntry entry;
     QString time;
     QString seed;
-    const auto textOf = [&reader](QString& field) {
-        return [&reader, to = &field] { return reader.string(*to); };
-    };
-    Fields fields(
-        reader,
-        {{u"time", textOf(time)},
-         {u"round",
-          [&] { return reader.integer(entry.round, 1, std::numeric_limits<int>::max()); }},
-         {u"seed", textOf(seed)},
-         {u"code", textOf(entry.code)},
-         {u"words", textOf(entry.agreedWords)},
-         {u"setup", textOf(entry.setupCode)},
-         {u"publicValue", textOf(entry.publicValue)},
-         {u"rows",
-          [&] {
-              return reader.array([&] {
-                  std::optional<HistoryRow> row = readRow(reader);
-                  if (row)
-                      entry.rows.push_back(std::move(*row));
-                  return row.has_value();
-              });
-          }}},
-        0b10001111);
-    if (!fields.read() || !reader.atEnd() || entry.rows.empty() || entry.code.isEmpty())
+    rows.clear();
+    const bool ok = readMembers(reader, keys, 0b10001111, [&](int key) {
+        switch (key) {
+        case 0:
+            return reader.string(time);
+        case 1:
+            return reader.integer(entry.round, 1, std::numeric_limits<int>::max());
+        case 2:
+            return reader.string(seed, true);
+        case 3:
+            return reader.string(entry.code);
+        case 4:
+            return reader.string(entry.agreedWords);
+        case 5:
+            return reader.string(entry.setupCode);
+        case 6:
+            return reader.string(entry.publicValue);
+        default:
+            return reader.array([&] { return readRow(reader, rows.emplace_back()); });
+        }
+    });
+    // Gathered apart, so the entry's own takes one allocation.
+    entry.rows.assign(std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
+    if (!ok || !reader.atEnd() || entry.rows.empty() || entry.code.isEmpty())
         return std::nullopt;
     entry.time = QDateTime::fromString(time, Qt::ISODate);
     if (!entry.time.isValid())
@@ -496,27 +538,59 @@ std::optional<HistoryEntry> LeagueHistory::fromLine(QByteArrayView line) {
     return entry;
 }
 
+} // namespace
+
+std::optional<HistoryEntry> LeagueHistory::fromLine(QByteArrayView line) {
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
+    const QString text = utf8.decode(line);
+    if (utf8.hasError())
+        return std::nullopt;
+    RecentTexts recent;
+    std::vector<HistoryRow> rows;
+    return readEntry(text, recent, rows);
+}
+
 LeagueHistory LeagueHistory::parse(QByteArrayView bytes) {
     LeagueHistory history;
-    qsizetype start = 0;
-    while (start < bytes.size()) {
-        qsizetype end = bytes.indexOf('\n', start);
-        if (end < 0)
-            end = bytes.size(); // a last line cut short, by a crash or by hand
-        QByteArrayView line = bytes.sliced(start, end - start);
-        start = end + 1;
+    RecentTexts recent;
+    std::vector<HistoryRow> rows;
+    // Decoded whole, as a file of valid UTF-8 is; a line that is not is
+    // unreadable on its own.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
+    const QString whole = utf8.decode(bytes);
+    const bool valid = !utf8.hasError();
+    const auto readLine = [&](QStringView line) {
         if (line.trimmed().isEmpty())
-            continue;
-        if (std::optional<HistoryEntry> entry = fromLine(line))
+            return;
+        if (std::optional<HistoryEntry> entry = readEntry(line, recent, rows))
             history.m_entries.push_back(std::move(*entry));
         else
             ++history.m_unreadable;
+    };
+    qsizetype start = 0;
+    const qsizetype size = valid ? whole.size() : bytes.size();
+    while (start < size) {
+        qsizetype end = valid ? whole.indexOf(u'\n', start) : bytes.indexOf('\n', start);
+        if (end < 0)
+            end = size; // a last line cut short, by a crash or by hand
+        if (valid) {
+            readLine(QStringView(whole).sliced(start, end - start));
+        } else {
+            QStringDecoder lineUtf8(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
+            const QString line = lineUtf8.decode(bytes.sliced(start, end - start));
+            if (lineUtf8.hasError())
+                ++history.m_unreadable;
+            else
+                readLine(line);
+        }
+        start = end + 1;
     }
     // Added in time order, so the last line is the newest but for a clock
     // that was put back.
     std::reverse(history.m_entries.begin(), history.m_entries.end());
-    std::stable_sort(history.m_entries.begin(), history.m_entries.end(),
-                     [](const HistoryEntry& a, const HistoryEntry& b) { return a.time > b.time; });
+    const auto newer = [](const HistoryEntry& a, const HistoryEntry& b) { return a.time > b.time; };
+    if (!std::is_sorted(history.m_entries.begin(), history.m_entries.end(), newer))
+        std::stable_sort(history.m_entries.begin(), history.m_entries.end(), newer);
     return history;
 }
 
