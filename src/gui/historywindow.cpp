@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QShortcut>
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QToolButton>
@@ -85,9 +86,17 @@ HistoryWindow::HistoryWindow(const QString& path, QWidget* parent)
     // Qt's clear button has no name of its own for a screen reader.
     for (QToolButton* clear : m_searchEdit->findChildren<QToolButton*>())
         clear->setAccessibleName(tr("Clear the search"));
-    auto* searchLabel = new QLabel(tr("&Search managers, clubs and codes:"), this);
+    auto* searchLabel = new QLabel(tr("Search managers, clubs and codes:"), this);
     searchLabel->setBuddy(m_searchEdit);
     m_searchEdit->setAccessibleName(tr("Search managers, clubs and codes"));
+    m_searchEdit->setAccessibleDescription(
+        tr("Find draws by a manager, a club or a code (Ctrl+F)"));
+    auto* find = new QShortcut(QKeySequence::Find, this);
+    find->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(find, &QShortcut::activated, m_searchEdit, [this] {
+        m_searchEdit->setFocus(Qt::ShortcutFocusReason);
+        m_searchEdit->selectAll();
+    });
     auto* searchRow = new QHBoxLayout;
     searchRow->addWidget(searchLabel);
     searchRow->addWidget(m_searchEdit, 1);

@@ -90,6 +90,11 @@ TEST(HistoryModel, passesTheModelTester) {
     EXPECT_EQ(model.rowCount(), 0);
 }
 
+TEST_F(HistoryFixture, everyCaptionFitsItsControl) {
+    open();
+    expectCaptionsFit(window.get());
+}
+
 struct SearchRow {
     const char* typed;
     QStringList shown; // codes, top to bottom
@@ -107,8 +112,13 @@ TEST_F(HistoryFixture, searchesThenCopiesTheHighlightedDraw) {
     open();
     auto* search = child<QLineEdit>(window.get(), "historySearchEdit");
     for (const SearchRow& row : rows) {
-        search->clear();
+        // Ctrl+F from the table, then the search replaces what was typed before.
+        table()->setFocus();
+        QTest::keyClick(table(), Qt::Key_F, Qt::ControlModifier);
+        ASSERT_EQ(QApplication::focusWidget(), search) << row.typed;
         QTest::keyClicks(search, QString::fromUtf8(row.typed));
+        if (row.typed[0] == '\0')
+            QTest::keyClick(search, Qt::Key_Delete);
         EXPECT_EQ(codes(), row.shown) << row.typed;
         QApplication::clipboard()->setText("before");
         click(button("copyEntryButton"));
