@@ -3,6 +3,7 @@
 
 #include "fairdrawbox.h"
 #include "functioncommand.h"
+#include "historywindow.h"
 #include "leaguereveal.h"
 #include "leaguerowsmodel.h"
 #include "leaguerowspanel.h"
@@ -11,9 +12,13 @@
 #include "sealdialog.h"
 #include "widgethelpers.h"
 
+#include "core/leaguehistory.h"
+#include "core/runerror.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDateTime>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -61,9 +66,10 @@ QLabel* makeNote(QWidget* parent, const QString& objectName) {
 } // namespace
 
 ManagersWindow::ManagersWindow(const Catalogue& catalogue, RandomSource& random, SteadyClock clock,
-                               Sources sources, const QString& leaveOutPath, QWidget* parent)
+                               Sources sources, const QString& leaveOutPath,
+                               const QString& historyPath, QWidget* parent)
     : SecondaryWindow(parent), m_lookup(catalogue), m_night(m_lookup),
-      m_sources(std::move(sources)), m_undo(new QUndoStack(this)) {
+      m_sources(std::move(sources)), m_historyPath(historyPath), m_undo(new QUndoStack(this)) {
     setObjectName(QStringLiteral("managersWindow"));
     //: Title of the window where several managers draw a club each
     setWindowTitle(tr("Several managers"));
@@ -209,10 +215,13 @@ QWidget* ManagersWindow::buildDraw() {
     m_skipButton = makeButton(box, QStringLiteral("skipButton"), tr("Skip"),
                               tr("Show every club at once (Esc)"));
     m_copyResultButton = makeButton(box, QStringLiteral("copyResultButton"), tr("Copy the result"));
+    QPushButton* historyButton = makeButton(box, QStringLiteral("historyButton"), tr("History…"),
+                                            tr("The league's earlier draws"));
     auto* buttons = new QHBoxLayout;
     for (QPushButton* button : {m_drawButton, m_drawAgainButton, m_skipButton})
         buttons->addWidget(button);
     buttons->addStretch(1);
+    buttons->addWidget(historyButton);
     buttons->addWidget(m_copyResultButton);
     layout->addLayout(buttons, 1, 0, 1, 4);
 
@@ -244,6 +253,7 @@ QWidget* ManagersWindow::buildDraw() {
             [this] { QApplication::clipboard()->setText(m_night.resultText()); });
     connect(m_copyCodeButton, &QPushButton::clicked, this,
             [this] { QApplication::clipboard()->setText(m_night.code()); });
+    connect(historyButton, &QPushButton::clicked, this, &ManagersWindow::showHistory);
     connect(replayButton, &QPushButton::clicked, this, &ManagersWindow::replayCode);
     connect(m_codeEdit, &QLineEdit::returnPressed, this, &ManagersWindow::replayCode);
     return box;
@@ -283,6 +293,22 @@ void ManagersWindow::startDraw(bool again) {
     showDraw();
 }
 
+void ManagersWindow::showHistory() {
+    if (!m_history) {
+        m_history = new HistoryWindow(m_historyPath);
+        connect(this, &QObject::destroyed, m_history, &QObject::deleteLater);
+        connect(m_history, &HistoryWindow::replayRequested, this,
+                [this](const QString& code, const QStringList& managers) {
+                    m_reveal->skip();
+                    m_night.setManagers(managers, static_cast<int>(managers.size()));
+                    m_codeEdit->setText(code);
+                    replayCode();
+                });
+        placeBeside(m_history, this);
+    }
+    bringToFront(m_history);
+}
+
 void ManagersWindow::replayCode() {
     m_reveal->skip();
     say({});
@@ -307,6 +333,12 @@ void ManagersWindow::showDraw() {
         if (!m_night.leaveOut().contains(club))
             pool.add(club);
     m_model->reload();
+    try {
+        LeagueHistory::append(m_historyPath.isEmpty() ? defaultHistoryPath() : m_historyPath,
+                              HistoryEntry::fromNight(m_night, QDateTime::currentDateTimeUtc()));
+    } catch (const RunError& error) {
+        say(tr("The draw stands, but is not in the history: %1").arg(error.oneLine()));
+    }
     m_reveal->start(std::move(pool), m_night.drawnRows());
     updateButtons();
 }
@@ -331,6 +363,9 @@ void ManagersWindow::finishReveal() {
     m_proofLabel->setText(proof.join(u'\n'));
     updateButtons();
     refreshPool();
+    // Only now: the history would tell the clubs before they land.
+    if (m_history)
+        m_history->reload();
     Q_EMIT revealFinished();
 }
 

@@ -9,6 +9,8 @@
 #include "core/revealschedule.h"
 #include "secondarywindow.h"
 
+#include <QPointer>
+
 #include <functional>
 
 class QAction;
@@ -23,6 +25,7 @@ class QUndoStack;
 namespace clubdraw {
 
 class FairDrawBox;
+class HistoryWindow;
 class LeagueReveal;
 class LeagueRowsModel;
 class LeagueRowsPanel;
@@ -41,8 +44,10 @@ public:
     };
     // `leaveOutPath` is the file of the clubs left out; empty for the
     // user's own.
+    // `historyPath` the file of the league's draws; empty for the user's own.
     ManagersWindow(const Catalogue& catalogue, RandomSource& random, SteadyClock clock,
-                   Sources sources, const QString& leaveOutPath = {}, QWidget* parent = nullptr);
+                   Sources sources, const QString& leaveOutPath = {},
+                   const QString& historyPath = {}, QWidget* parent = nullptr);
     ~ManagersWindow() override;
 
     // Only tests and the screenshots look: whether a reveal runs.
@@ -64,6 +69,7 @@ private:
     void countPool();
     void startDraw(bool again);
     void replayCode();
+    void showHistory();
     void showDraw();
     void finishReveal();
     void leaveOutRowClub(int row);
@@ -78,6 +84,8 @@ private:
     CatalogueLookup m_lookup;
     LeagueNight m_night;
     Sources m_sources;
+    QString m_historyPath;
+    QPointer<HistoryWindow> m_history;
     bool m_countQueued = false;
 
     QUndoStack* m_undo;
