@@ -73,40 +73,48 @@
     </message>
 </context>
 <context>
-    <name>DrawCommand</name>
+    <name>LeagueNight</name>
     <message numerus="yes">
-        <source>only %n club(s) to draw from, fewer than --count %1</source>
+        <source>A league needs at least %n manager(s).</source>
         <translation>
-            <numerusform>only %n club to draw from, fewer than --count %1</numerusform>
-            <numerusform>only %n clubs to draw from, fewer than --count %1</numerusform>
+            <numerusform>A league needs at least %n manager.</numerusform>
+            <numerusform>A league needs at least %n managers.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>only %n club(s) to draw from; a draw needs at least %1</source>
+        <source>%n club(s)</source>
         <translation>
-            <numerusform>only %n club to draw from; a draw needs at least %1</numerusform>
-            <numerusform>only %n clubs to draw from; a draw needs at least %1</numerusform>
+            <numerusform>%n club</numerusform>
+            <numerusform>%n clubs</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>; with --normal there are %n</source>
+        <source>%n manager(s)</source>
         <translation>
-            <numerusform>; with --normal there is %n</numerusform>
-            <numerusform>; with --normal there are %n</numerusform>
+            <numerusform>%n manager</numerusform>
+            <numerusform>%n managers</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>the code is for %n manager(s), not %1</source>
+        <source>The Normal database has %n.</source>
         <translation>
-            <numerusform>the code is for %n manager, not %1</numerusform>
-            <numerusform>the code is for %n managers, not %1</numerusform>
+            <numerusform>The Normal database has %n.</numerusform>
+            <numerusform>The Normal database has %n.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>only %n club(s) to draw from, fewer than the %1 rows</source>
+        <source>Only %n club(s) to draw from, and a draw needs %1 or more: nothing was drawn.</source>
         <translation>
-            <numerusform>only %n club to draw from, fewer than the %1 rows</numerusform>
-            <numerusform>only %n clubs to draw from, fewer than the %1 rows</numerusform>
+            <numerusform>Only %n club to draw from, and a draw needs %1 or more: nothing was drawn.</numerusform>
+            <numerusform>Only %n clubs to draw from, and a draw needs %1 or more: nothing was drawn.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The code is for %n manager(s), not %1.</source>
+        <extracomment>%1 is the number of managers named</extracomment>
+        <translation>
+            <numerusform>The code is for %n manager, not %1.</numerusform>
+            <numerusform>The code is for %n managers, not %1.</numerusform>
         </translation>
     </message>
 </context>
@@ -151,17 +159,10 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n club(s)</source>
+        <source>The code is for %n manager(s), so these rows were removed: %1</source>
         <translation>
-            <numerusform>%n club</numerusform>
-            <numerusform>%n clubs</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n manager(s)</source>
-        <translation>
-            <numerusform>%n manager</numerusform>
-            <numerusform>%n managers</numerusform>
+            <numerusform>The code is for %n manager, so these rows were removed: %1</numerusform>
+            <numerusform>The code is for %n managers, so these rows were removed: %1</numerusform>
         </translation>
     </message>
 </context>

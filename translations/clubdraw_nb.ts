@@ -601,20 +601,6 @@ Oppgi land (--nation, --preset) eller divisjoner (--division), ikke begge.</tran
         <source>no division &quot;%1&quot; in %2%3</source>
         <translation>ingen divisjon «%1» i %2%3</translation>
     </message>
-    <message numerus="yes">
-        <source>only %n club(s) to draw from, fewer than --count %1</source>
-        <translation>
-            <numerusform>bare %n lag å trekke fra, færre enn --count %1</numerusform>
-            <numerusform>bare %n lag å trekke fra, færre enn --count %1</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>only %n club(s) to draw from; a draw needs at least %1</source>
-        <translation>
-            <numerusform>bare %n lag å trekke fra; en trekning trenger minst %1</numerusform>
-            <numerusform>bare %n lag å trekke fra; en trekning trenger minst %1</numerusform>
-        </translation>
-    </message>
     <message>
         <source>&quot;%1&quot; is not one of the sixteen nations (%2)%3</source>
         <translation>«%1» er ikke ett av de seksten landene (%2)%3</translation>
@@ -623,20 +609,9 @@ Oppgi land (--nation, --preset) eller divisjoner (--division), ikke begge.</tran
         <source>the catalogue %1 holds no clubs</source>
         <translation>lagfilen %1 har ingen lag</translation>
     </message>
-    <message numerus="yes">
-        <source>; with --normal there are %n</source>
-        <translation>
-            <numerusform>; med --normal er det %n</numerusform>
-            <numerusform>; med --normal er det %n</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Name a manager&apos;s row; each gets a different club. Repeatable; --count adds unnamed rows.</source>
         <translation>Gi en managers rad et navn; hver får sitt eget lag. Kan gjentas; --count legger til rader uten navn.</translation>
-    </message>
-    <message>
-        <source>Derive the seed from words agreed before the draw, so anyone can repeat it and see it was not drawn again.</source>
-        <translation>Utled frøet fra ord dere ble enige om før trekningen, så hvem som helst kan gjenta den og se at den ikke ble trukket på nytt.</translation>
     </message>
     <message>
         <source>Never draw the clubs this file lists, one &quot;Nation&quot;,&quot;Club&quot; a line, as the window keeps them.</source>
@@ -649,14 +624,6 @@ Oppgi land (--nation, --preset) eller divisjoner (--division), ikke begge.</tran
     <message>
         <source>Print the clubs as one JSON array, each with the code and its manager.</source>
         <translation>Skriv ut lagene som én JSON-tabell, hvert med koden og sin manager.</translation>
-    </message>
-    <message>
-        <source>--manager wants a name, not an empty one</source>
-        <translation>--manager trenger et navn, ikke et tomt</translation>
-    </message>
-    <message>
-        <source>two rows are named &quot;%1&quot;</source>
-        <translation>to rader heter «%1»</translation>
     </message>
     <message>
         <source>--replay cannot be combined with --%1: the code fixes it</source>
@@ -678,20 +645,6 @@ Oppgi land (--nation, --preset) eller divisjoner (--division), ikke begge.</tran
         <source>cannot replay %1: %2</source>
         <translation>kan ikke trekke %1 på nytt: %2</translation>
     </message>
-    <message numerus="yes">
-        <source>the code is for %n manager(s), not %1</source>
-        <translation>
-            <numerusform>koden gjelder %n manager, ikke %1</numerusform>
-            <numerusform>koden gjelder %n managere, ikke %1</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>only %n club(s) to draw from, fewer than the %1 rows</source>
-        <translation>
-            <numerusform>bare %n lag å trekke fra, færre enn de %1 radene</numerusform>
-            <numerusform>bare %n lag å trekke fra, færre enn de %1 radene</numerusform>
-        </translation>
-    </message>
     <message>
         <source>--leave-out wants a file&apos;s name, not an empty one</source>
         <translation>--leave-out vil ha navnet på en fil, ikke et tomt navn</translation>
@@ -700,6 +653,54 @@ Oppgi land (--nation, --preset) eller divisjoner (--division), ikke begge.</tran
         <source>&quot;%1&quot; could mean more than one division in %2: %3; give the name as written</source>
         <extracomment>%3 lists the divisions, each in quotes</extracomment>
         <translation>«%1» kan bety mer enn én divisjon i %2: %3; skriv navnet slik det står</translation>
+    </message>
+    <message>
+        <source>Derive the seed from one text agreed before the draw: the same words give the same clubs, so it is fair only if nobody brought the words from home.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A manager&apos;s word for a draw that nobody can steer, as NAME=WORD; every manager drawn gives one. Repeatable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The seal a manager posted before the word, as NAME=SEAL; a word that does not match it is refused. Repeatable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A text known only after every word is posted, such as lottery numbers; it joins the words in the seed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The setup code posted before the words: refuse the draw if this draw&apos;s setup is another.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print the setup code of the draw and draw nothing: post it before anyone gives a word.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--word and --seal give the seed; --words, --seed and --replay cannot come with them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--public-value and --setup are for a draw by every manager&apos;s word: give each manager&apos;s --word</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--setup-only prints the setup before any word: give no --word, --seal or --replay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--replay wants a code, not an empty text</source>
+        <translation type="unfinished">--replay trenger en kode, ikke en tom tekst</translation>
+    </message>
+    <message>
+        <source>--manager %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the setup code %1 is not this draw&apos;s: the managers, their order, the clubs left out, what is drawn from or the catalogue differ</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Draw only from the divisions of these levels of the pyramid: one level (3), a range (2-5), from a level down (3-) or up to one (-2).</source>
@@ -711,31 +712,191 @@ Oppgi land (--nation, --preset) eller divisjoner (--division), ikke begge.</tran
     </message>
 </context>
 <context>
+    <name>FairText</name>
+    <message>
+        <source>The draw holds: round %1 is what every manager&apos;s word made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The draw code is of a draw without every manager&apos;s word: it proves nothing about who chose the result.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The managers named are not the rows of the draw code.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The setup code does not match the draw: the managers, their order, the round, the clubs kept or left out, or the catalogue differ.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has no word.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1&apos;s word does not match %1&apos;s seal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The draw code&apos;s seed did not come from these words.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LanguageChoice</name>
     <message>
         <source>Cannot write %1</source>
         <translation>Kan ikke skrive %1</translation>
     </message>
+</context>
+<context>
+    <name>LeagueNight</name>
     <message>
-        <source>--replay wants a code, not an empty text</source>
-        <translation>--replay trenger en kode, ikke en tom tekst</translation>
+        <source>Manager %1</source>
+        <translation type="unfinished">Manager %1</translation>
+    </message>
+    <message>
+        <source>A manager&apos;s name needs something that can be seen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A manager&apos;s name cannot hold control characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two rows cannot both be named &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>A league needs at least %n manager(s).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Only a club that was drawn, and is not left out, can be kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No nation is ticked in the main window.</source>
+        <translation type="unfinished">Ingen land er krysset av i hovedvinduet.</translation>
+    </message>
+    <message>
+        <source>No division is selected in the division window.</source>
+        <translation type="unfinished">Ingen divisjon er valgt i divisjonsvinduet.</translation>
+    </message>
+    <message>
+        <source>Every row is kept: there is nothing to draw.</source>
+        <translation type="unfinished">Alle radene beholdes: det er ingenting å trekke.</translation>
+    </message>
+    <message>
+        <source>Only %1 to draw from for %2: nothing was drawn.</source>
+        <extracomment>%1 is &quot;N clubs&quot;, %2 is &quot;N managers&quot;</extracomment>
+        <translation type="unfinished">Bare %1 å trekke fra til %2: ingenting ble trukket.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n club(s)</source>
+        <translation type="unfinished">
+            <numerusform>%n lag</numerusform>
+            <numerusform>%n lag</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n manager(s)</source>
+        <translation type="unfinished">
+            <numerusform>%n manager</numerusform>
+            <numerusform>%n managere</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The Normal database has %n.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Only %n club(s) to draw from, and a draw needs %1 or more: nothing was drawn.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 has no word yet: every manager whose row is drawn adds one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1&apos;s word does not match %1&apos;s seal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1&apos;s seal is mistyped: its check does not match.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>The code is for %n manager(s), not %1.</source>
+        <extracomment>%1 is the number of managers named</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>LeagueText</name>
-    <message>
-        <source>Manager %1</source>
-        <translation>Manager %1</translation>
-    </message>
     <message>
         <source>Code: %1</source>
         <extracomment>Last line of a copied or printed result</extracomment>
         <translation>Kode: %1</translation>
     </message>
     <message>
-        <source>%1: %2 (%3), %4</source>
-        <extracomment>Copied result: manager, club, division line, nation</extracomment>
-        <translation>%1: %2 (%3), %4</translation>
+        <source>%1 in %2</source>
+        <extracomment>A drawn club, then its division line: &quot;Ajax in Holland, Eredivisie (level 1)&quot;</extracomment>
+        <translation type="unfinished">%1 i %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A manager&apos;s row: the manager, then the drawn club&apos;s line</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Round %1</source>
+        <extracomment>Above a draw&apos;s result: how many draws of the evening came before</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setup: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1&apos;s word: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1&apos;s word: %2, seal: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Public value: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drawn from every manager&apos;s word: clubdraw verify checks that nobody chose the result.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Agreed words: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drawn from one shared word: fair only if nobody brought it from home.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drawn by this computer alone: nothing shows it was not drawn again until someone liked it.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -815,6 +976,10 @@ Oppgi land (--nation, --preset) eller divisjoner (--division), ikke begge.</tran
         </translation>
     </message>
     <message>
+        <source>cannot list &apos;%1&apos;, only nations or divisions%2</source>
+        <translation>kan ikke liste opp «%1», bare nations eller divisions%2</translation>
+    </message>
+    <message>
         <source>Prints the nations or divisions that can be drawn, as --nation and
 --division take them, with their numbers of clubs; divisions with their
 levels, as --level takes them.</source>
@@ -823,16 +988,23 @@ levels, as --level takes them.</source>
 --level tar det.</translation>
     </message>
     <message>
-        <source>cannot list &apos;%1&apos;, only nations or divisions%2</source>
-        <translation>kan ikke liste opp «%1», bare nations eller divisions%2</translation>
-    </message>
-    <message>
         <source>level %1</source>
         <translation>nivå %1</translation>
     </message>
     <message>
         <source>no level</source>
         <translation>uten nivå</translation>
+    </message>
+</context>
+<context>
+    <name>ManagerValues</name>
+    <message>
+        <source>--%1 %2 names no manager of the draw: give NAME=VALUE with a --manager&apos;s name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1 is given twice for %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1137,6 +1309,51 @@ levels, as --level takes them.</source>
     </message>
 </context>
 <context>
+    <name>SealCommand</name>
+    <message>
+        <source>make a secret word and its seal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Makes a manager a secret word, and the seal that binds it to the setup and the
+name. Post the seal; keep the word until every manager&apos;s seal is in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The setup code the host posted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your name, as the setup has it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make a secret word and its seal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>seal wants --setup and --manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the setup code %1 is mistyped: its check does not match</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--manager wants a name, not an empty one</source>
+        <translation type="unfinished">--manager trenger et navn, ikke et tomt</translation>
+    </message>
+    <message>
+        <source>Word: %1</source>
+        <extracomment>The secret word `clubdraw seal` made; kept until every seal is in</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seal: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>StandardOutput</name>
     <message>
         <source>cannot write the output: %1</source>
@@ -1155,11 +1372,51 @@ levels, as --level takes them.</source>
     </message>
 </context>
 <context>
-    <name>TerminalOutput</name>
+    <name>VerifyCommand</name>
     <message>
-        <source>%1 in %2</source>
-        <extracomment>A drawn club, then its division line: &quot;Ajax in Holland, Eredivisie (level 1)&quot;</extracomment>
-        <translation>%1 i %2</translation>
+        <source>check a draw made from every manager&apos;s word</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recomputes the seed from the setup and every manager&apos;s word, checks each seal,
+and replays the draw code. Says which check fails, if any.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The setup code posted before the words.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The draw code of the result.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A manager, in row order. Repeatable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A manager&apos;s word, as NAME=WORD. Repeatable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A manager&apos;s seal, as NAME=SEAL, where there was one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The public value, where there was one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The clubs left out, as the draw had them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check a draw made from every manager&apos;s word.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>verify wants --setup, --code and every --manager</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1272,6 +1529,66 @@ levels, as --level takes them.</source>
     </message>
 </context>
 <context>
+    <name>clubdraw::FairDrawBox</name>
+    <message>
+        <source>A draw nobody can steer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Post it before anyone adds a word: it fixes everything the draw depends on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setup code:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setup code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make a seal…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make a secret word and its seal, for a draw over a chat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>optional, for example Saturday&apos;s lottery numbers</source>
+        <extracomment>Example of a public value that is known only after every word is in</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Public value:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Public value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A text known only after every word is posted; it joins the words in the seed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For a draw nobody can steer, each manager types a word in their row (F3 opens the next one), unseen by the others.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn: type your word (F3).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every manager&apos;s word is in: Draw uses them all.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>clubdraw::LanguageMenu</name>
     <message>
         <source>Language</source>
@@ -1294,6 +1611,49 @@ levels, as --level takes them.</source>
         <translation>Språkvalget ditt kunne ikke lagres, så neste oppstart blir som før.
 
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>clubdraw::LeagueRowsModel</name>
+    <message>
+        <source>No word from %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1&apos;s word is in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep %1&apos;s club</source>
+        <extracomment>Accessible name of a row&apos;s keep box</extracomment>
+        <translation type="unfinished">Behold laget til %1</translation>
+    </message>
+    <message>
+        <source>Manager</source>
+        <translation type="unfinished">Manager</translation>
+    </message>
+    <message>
+        <source>Club</source>
+        <translation type="unfinished">Lag</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation type="unfinished">Divisjon</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <extracomment>Column of the rows a new draw leaves as they are</extracomment>
+        <translation type="unfinished">Behold</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <extracomment>Column of each manager&apos;s secret word for a fair draw</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seal</source>
+        <extracomment>Column of the seal a manager posted before their word</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1487,33 +1847,12 @@ levels, as --level takes them.</source>
         <translation>Flere managere</translation>
     </message>
     <message>
-        <source>Read the list again</source>
-        <translation>Les listen på nytt</translation>
-    </message>
-    <message>
         <source>Managers</source>
         <translation>Managere</translation>
     </message>
     <message>
         <source>Managers and their clubs</source>
         <translation>Managere og lagene deres</translation>
-    </message>
-    <message>
-        <source>Manager</source>
-        <translation>Manager</translation>
-    </message>
-    <message>
-        <source>Club</source>
-        <translation>Lag</translation>
-    </message>
-    <message>
-        <source>Division</source>
-        <translation>Divisjon</translation>
-    </message>
-    <message>
-        <source>Keep</source>
-        <extracomment>Column of the rows a new draw leaves as they are</extracomment>
-        <translation>Behold</translation>
     </message>
     <message>
         <source>Columns</source>
@@ -1641,50 +1980,6 @@ levels, as --level takes them.</source>
         <source>Clubs left out…</source>
         <translation>Utelatte lag…</translation>
     </message>
-    <message>
-        <source>Clubs left out</source>
-        <translation>Utelatte lag</translation>
-    </message>
-    <message>
-        <source>Search the catalogue:</source>
-        <translation>Søk i lagfilen:</translation>
-    </message>
-    <message>
-        <source>Clubs of the catalogue</source>
-        <translation>Lagene i lagfilen</translation>
-    </message>
-    <message>
-        <source>Leave out</source>
-        <translation>Utelat</translation>
-    </message>
-    <message>
-        <source>Leave the highlighted club out</source>
-        <translation>Utelat det markerte laget</translation>
-    </message>
-    <message>
-        <source>Left out of every draw:</source>
-        <translation>Utelatt fra alle trekninger:</translation>
-    </message>
-    <message>
-        <source>Put back</source>
-        <translation>Ta med igjen</translation>
-    </message>
-    <message>
-        <source>Let the highlighted club be drawn again</source>
-        <translation>La det markerte laget kunne trekkes igjen</translation>
-    </message>
-    <message>
-        <source>The list of clubs left out cannot be read, so no club is left out until it is mended; it stays as it is. %1</source>
-        <translation>Listen over utelatte lag kan ikke leses, så ingen lag utelates før den er rettet; den blir stående som den er. %1</translation>
-    </message>
-    <message>
-        <source>No nation is ticked in the main window.</source>
-        <translation>Ingen land er krysset av i hovedvinduet.</translation>
-    </message>
-    <message>
-        <source>No division is selected in the division window.</source>
-        <translation>Ingen divisjon er valgt i divisjonsvinduet.</translation>
-    </message>
     <message numerus="yes">
         <source>%n club(s) to draw from, those left out not counted.</source>
         <translation>
@@ -1693,49 +1988,27 @@ levels, as --level takes them.</source>
         </translation>
     </message>
     <message>
-        <source>Every row is kept: there is nothing to draw.</source>
-        <translation>Alle radene beholdes: det er ingenting å trekke.</translation>
-    </message>
-    <message>
-        <source>Only one club to draw from, and a draw needs two or more: nothing was drawn.</source>
-        <translation>Bare ett lag å trekke fra, og en trekning trenger minst to: ingenting ble trukket.</translation>
-    </message>
-    <message>
-        <source>Only %1 to draw from for %2: nothing was drawn.</source>
-        <translation>Bare %1 å trekke fra til %2: ingenting ble trukket.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n club(s)</source>
-        <translation>
-            <numerusform>%n lag</numerusform>
-            <numerusform>%n lag</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n manager(s)</source>
-        <translation>
-            <numerusform>%n manager</numerusform>
-            <numerusform>%n managere</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Keep %1&apos;s club</source>
-        <extracomment>Accessible name of a row&apos;s keep box</extracomment>
-        <translation>Behold laget til %1</translation>
-    </message>
-    <message>
-        <source>%1 – not found</source>
-        <extracomment>A club left out that the catalogue in use does not hold</extracomment>
-        <translation>%1 – ikke funnet</translation>
-    </message>
-    <message>
-        <source>%1 (%2)</source>
-        <extracomment>A club and its nation in the lists of clubs left out</extracomment>
-        <translation>%1 (%2)</translation>
-    </message>
-    <message>
         <source>The draw</source>
         <translation>Trekningen</translation>
+    </message>
+    <message numerus="yes">
+        <source>The code is for %n manager(s), so these rows were removed: %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>clubdraw::MaskedWordDelegate</name>
+    <message>
+        <source>%1&apos;s word</source>
+        <extracomment>Accessible name of the masked field where a manager types their word</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Typed unseen; shown once the draw has landed</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1757,6 +2030,58 @@ levels, as --level takes them.</source>
         <source>Your team is :</source>
         <extracomment>Before the drawn club&apos;s name</extracomment>
         <translation>Ditt lag er:</translation>
+    </message>
+</context>
+<context>
+    <name>clubdraw::SealDialog</name>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make a seal</source>
+        <extracomment>Title of the window where a manager makes a seal for a fair draw</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Post the seal in the chat now, and keep the word to yourself until every manager&apos;s seal is in. Then post the word.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setup code:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manager:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your secret word:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your seal:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make the word and its seal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The setup code is mistyped: its check does not match.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Give the manager&apos;s name as the setup has it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Made for %1. The seal fits this setup and this name only.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -232,7 +232,8 @@ protected:
         const CatalogueLookup lookup(catalogue);
         LeagueNight night(lookup);
         if (const LeagueProblem problem = night.setManagers(options.managers, options.count))
-            return console.wrongArguments(leagueProblemText(problem));
+            return console.wrongArguments(
+                tr("--manager %1: %2").arg(printable(problem.name), leagueProblemText(problem)));
         if (!options.leaveOutFile.isEmpty()) {
             try {
                 night.setLeaveOut(

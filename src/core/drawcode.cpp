@@ -32,6 +32,11 @@ void writeBody(const DrawCode& code, BitWriter& out) {
     if (code.version < 2)
         return;
     out.put(static_cast<std::uint64_t>(code.seedKind), seedKindBits);
+    // Most draws are a first round from every level: one bit says so.
+    const bool more = code.round != 1 || !code.source.levels.isAny();
+    out.put(more ? 1 : 0, 1);
+    if (!more)
+        return;
     out.putNumber(static_cast<std::uint64_t>(code.round - 1));
     out.putNumber(static_cast<std::uint64_t>(code.source.levels.from));
     out.putNumber(static_cast<std::uint64_t>(code.source.levels.to));
@@ -56,9 +61,14 @@ bool readBody(BitReader& in, DrawCode& code) {
         if (kind > static_cast<std::uint64_t>(SeedKind::EveryManager))
             return false;
         code.seedKind = static_cast<SeedKind>(kind);
-        code.round = in.takeCount(maxRound - 1) + 1;
-        code.source.levels.from = in.takeCount(maxLevel);
-        code.source.levels.to = in.takeCount(maxLevel);
+        if (in.take(1) != 0) {
+            code.round = in.takeCount(maxRound - 1) + 1;
+            code.source.levels.from = in.takeCount(maxLevel);
+            code.source.levels.to = in.takeCount(maxLevel);
+            // Written only when it says something.
+            if (code.round == 1 && code.source.levels.isAny())
+                return false;
+        }
     }
     return !in.failed() && in.atEnd();
 }

@@ -11,7 +11,6 @@ namespace {
 // bytes of an input of the other.
 constexpr char lengthFormMark = '\xFF';
 
-
 void appendBigEndian(QByteArray& bytes, std::uint64_t value, int size) {
     for (int i = size - 1; i >= 0; --i)
         bytes.append(static_cast<char>((value >> (8 * i)) & 0xFF));

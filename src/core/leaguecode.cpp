@@ -48,6 +48,7 @@ bool codeCarries(const LeagueRequest& request, const CatalogueLookup& lookup,
 DrawCode makeDrawCode(const LeagueRequest& request, const CatalogueLookup& lookup,
                       const LeaveOutList& leaveOut) {
     DrawCode code;
+    code.version = request.codeVersion;
     code.seed = request.seed;
     code.source = request.source.coded(lookup.divisions());
     code.rowCount = request.rowCount;
@@ -94,6 +95,7 @@ CodeReading readLeagueCode(const QString& text, const CatalogueLookup& lookup,
     reading.request.rowCount = code.rowCount;
     reading.request.seedKind = code.seedKind;
     reading.request.round = code.round;
+    reading.request.codeVersion = code.version;
     for (const DrawCode::KeptRow& kept : code.kept) {
         if (kept.clubIndex >= catalogue.count())
             return {CodeProblem::Mistyped, {}};

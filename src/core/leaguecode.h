@@ -22,6 +22,9 @@ struct LeagueRequest {
     KeptRows kept;
     SeedKind seedKind = SeedKind::Random;
     int round = 1;
+    // A code read back is made again in its own version, so an old code
+    // replays to itself.
+    int codeVersion = DrawCode::currentVersion;
 };
 
 struct LeagueOutcome {

@@ -41,5 +41,4 @@ struct LeagueResult {
 LeagueResult drawLeague(const CandidatePool& pool, int rowCount, const KeptRows& kept,
                         const LeaveOutList& leaveOut, RandomSource& random);
 
-
 } // namespace clubdraw

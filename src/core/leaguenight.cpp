@@ -60,7 +60,7 @@ QString leagueProblemText(const LeagueProblem& problem) {
     case Kind::NameHasControls:
         return LeagueNight::tr("A manager's name cannot hold control characters.");
     case Kind::NameTaken:
-        return LeagueNight::tr("Two rows cannot both be named \u201c%1\u201d.").arg(problem.name);
+        return LeagueNight::tr("Two rows cannot both be named \"%1\".").arg(problem.name);
     case Kind::TooFewRows:
         return LeagueNight::tr("A league needs at least %n manager(s).", "",
                                LeagueNight::minimumRows);
@@ -272,7 +272,11 @@ KeptRows LeagueNight::keptRows(bool again) const {
     return kept;
 }
 
-bool LeagueNight::byEveryWord() const {
+bool LeagueNight::byEveryWord(bool again) const {
+    // The next round of a draw by every word is one too: it cannot fall
+    // back to this computer's seed because the words were spent.
+    if (again && m_seedKind == SeedKind::EveryManager && !m_code.isEmpty())
+        return true;
     return std::any_of(m_rows.begin(), m_rows.end(), [](const LeagueRow& row) {
         return !row.word.isEmpty() || !row.seal.isEmpty();
     });
@@ -311,7 +315,7 @@ LeagueProblem LeagueNight::drawAgain() {
     if (static_cast<int>(kept.size()) == rowCount())
         return LeagueProblem(LeagueProblem::Kind::EveryRowKept);
     const int round = kept.empty() ? 1 : m_round + 1;
-    if (byEveryWord()) {
+    if (byEveryWord(!kept.empty())) {
         const fair::DrawSetup setup = nextSetup(true);
         const QByteArray setupBits = *fair::readSetupCode(fair::setupCode(setup));
         QStringList words;
@@ -344,8 +348,13 @@ LeagueProblem LeagueNight::drawAgain() {
         }
         return {};
     }
-    if (!normalisedWords(m_words).isEmpty())
-        return run(kept, seedFromWords(m_words), SeedKind::AgreedWords, round);
+    if (!normalisedWords(m_words).isEmpty()) {
+        const LeagueProblem problem =
+            run(kept, seedFromWords(m_words), SeedKind::AgreedWords, round);
+        if (!problem)
+            m_usedWords = normalisedWords(m_words);
+        return problem;
+    }
     return run(kept, m_seed ? *m_seed : m_seeds(), SeedKind::Random, round);
 }
 
@@ -367,6 +376,7 @@ LeagueProblem LeagueNight::run(const KeptRows& kept, std::uint64_t seed, SeedKin
 void LeagueNight::takeOutcome(const LeagueRequest& request, const LeagueOutcome& outcome) {
     m_drawnRows.clear();
     m_setupCode.clear();
+    m_usedWords.clear();
     for (int i = 0; i < rowCount(); ++i) {
         LeagueRow& row = m_rows[static_cast<std::size_t>(i)];
         row.kept = request.kept.contains(i);
@@ -451,7 +461,9 @@ QStringList LeagueNight::proofLines() const {
                                 "nobody chose the result.");
         break;
     case SeedKind::AgreedWords:
-        lines << LeagueText::tr("Agreed words: %1").arg(normalisedWords(m_words));
+        // A replayed code holds the seed, not the words.
+        if (!m_usedWords.isEmpty())
+            lines << LeagueText::tr("Agreed words: %1").arg(m_usedWords);
         lines << LeagueText::tr("Drawn from one shared word: fair only if nobody brought it "
                                 "from home.");
         break;

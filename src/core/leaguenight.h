@@ -141,8 +141,9 @@ public:
     // A text known only after every word is in, such as lottery numbers.
     const QString& publicValue() const { return m_publicValue; }
     void setPublicValue(const QString& value) { m_publicValue = value; }
-    // Whether the next draw needs every manager's word.
-    bool byEveryWord() const;
+    // Whether the next draw (the next round when `again`) needs every
+    // manager's word.
+    bool byEveryWord(bool again = false) const;
     // The setup of the next draw: Draw (round 1) or Draw again (the next round,
     // with the rows kept).
     fair::DrawSetup nextSetup(bool again) const;
@@ -202,6 +203,7 @@ private:
     QString m_words;
     std::optional<std::uint64_t> m_seed;
     LeaveOutList m_leaveOut;
+    QString m_usedWords; // the agreed words the latest draw was made from
     QString m_publicValue;
     QString m_code;
     QString m_setupCode;

@@ -80,7 +80,7 @@ void FairDrawBox::refresh(bool again) {
     m_setupEdit->setText(m_night.nextSetupCode(again));
     const int next = nextWordRow(again);
     QString turn;
-    if (!m_night.byEveryWord())
+    if (!m_night.byEveryWord(again))
         turn = tr("For a draw nobody can steer, each manager types a word in their row (F3 opens "
                   "the next one), unseen by the others.");
     else if (next >= 0)

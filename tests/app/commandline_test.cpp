@@ -249,8 +249,11 @@ QStringList clubsIn(const QString& out) {
     QStringList lines = out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     if (!lines.isEmpty())
         lines.removeLast(); // the draw's code
-    for (const QString& l : lines)
-        clubs << l.section(QStringLiteral(" in "), 0, 0);
+    for (const QString& l : lines) {
+        // The club lines; the lines under them say how the draw was made.
+        if (l.contains(QStringLiteral(" in ")))
+            clubs << l.section(QStringLiteral(" in "), 0, 0);
+    }
     clubs.sort();
     return clubs;
 }
@@ -296,11 +299,11 @@ INSTANTIATE_TEST_SUITE_P(
             nullptr},
         DrawRow{{"--nation", "England", "--count", "3"},
                 nullptr,
-                "only 2 clubs to draw from, fewer than --count 3; with --normal there "
-                "are 3"},
+                "Only 2 clubs to draw from for 3 managers: nothing was drawn. The Normal database "
+                "has 3."},
         DrawRow{{"--division", "Italy Serie C1"},
                 nullptr,
-                "only 1 club to draw from; a draw needs at least 2"}));
+                "Only 1 club to draw from, and a draw needs 2 or more: nothing was drawn."}));
 
 // The division window reveals a club listed twice as the only one of its
 // division; so does the command.
@@ -314,8 +317,9 @@ TEST(CommandLine, aDivisionOfOneClubListedTwiceDrawsItAsTheWindowDoes) {
     const Outcome two =
         run(args({"draw", "--division", "Scotland Highland", "--count", "2"}), folder.path());
     EXPECT_EQ(two.status, 1);
-    EXPECT_EQ(two.err,
-              QStringLiteral("clubdraw: only 1 club to draw from, fewer than --count 2\n"));
+    EXPECT_EQ(
+        two.err,
+        QStringLiteral("clubdraw: Only 1 club to draw from for 2 managers: nothing was drawn.\n"));
 }
 
 // Divisions whose names differ only in case are two: a name as written
@@ -328,8 +332,8 @@ TEST(CommandLine, aDivisionNamedAsWrittenIsThatOneOfItsCaseVariants) {
     const Outcome exact =
         run(args({"draw", "--division", "England Premier League", "--count", "3"}), folder.path());
     EXPECT_EQ(exact.status, 1);
-    EXPECT_EQ(exact.err, QStringLiteral("clubdraw: only 2 clubs to draw from, fewer than --count "
-                                        "3\n"));
+    EXPECT_EQ(exact.err, QStringLiteral("clubdraw: Only 2 clubs to draw from for 3 managers: "
+                                        "nothing was drawn.\n"));
     const Outcome unclear =
         run(args({"draw", "--division", "england premier league"}), folder.path());
     EXPECT_EQ(unclear.status, exitStatus::wrongArguments);
@@ -349,7 +353,15 @@ TEST(CommandLine, aDrawsCodeReplaysIt) {
     const Outcome replayed =
         run(args({"draw", "--replay"}) + QStringList{code} + names, catalogueFolder().path());
     EXPECT_EQ(replayed.status, 0) << replayed.err.toStdString();
-    EXPECT_EQ(replayed.out, drawn.out);
+    // The same rows and code; the words themselves are not in the code.
+    const auto rowsAndCode = [](const QString& out) {
+        QStringList lines = out.split(u'\n', Qt::SkipEmptyParts);
+        const QString code = lines.takeLast();
+        lines.removeIf([](const QString& line) { return !line.contains(QStringLiteral(" in ")); });
+        return lines << code;
+    };
+    EXPECT_EQ(rowsAndCode(replayed.out), rowsAndCode(drawn.out));
+    EXPECT_EQ(rowsAndCode(drawn.out).size(), 4);
 }
 
 // Two clubs at each of England's five levels, one of them in Normal only.

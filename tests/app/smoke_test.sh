@@ -81,9 +81,9 @@ env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY \
   "$binary" draw --preset europe --count 3 --seed 7 >"$dir/first" 2>&1
 rc=$?
 "$binary" draw --preset europe --count 3 --seed 7 >"$dir/second" 2>&1
-# Three different clubs, then the draw's code.
+# Three different clubs, what the draw proves, then the draw's code.
 if [ "$rc" -ne 0 ] || [ "$(head -n 3 "$dir/first" | sort -u | wc -l)" -ne 3 ] ||
-  [ "$(wc -l <"$dir/first")" -ne 4 ] ||
+  [ "$(wc -l <"$dir/first")" -ne 5 ] || ! tail -n 1 "$dir/first" | grep -q '^Code: ' ||
   ! cmp -s "$dir/first" "$dir/second"; then
   fail "a seeded draw of three without a display: status $rc, $(cat "$dir/first") / $(cat "$dir/second")"
 fi

@@ -31,11 +31,30 @@ DrawCode divisionCode(std::vector<int> indexes, int rowCount, std::vector<DrawCo
     return code;
 }
 
+// Of the first version, as codes handed out before were made.
+DrawCode firstVersion(DrawCode code) {
+    code.version = 1;
+    return code;
+}
+
 std::vector<DrawCode> codes() {
     DrawCode noDivisions = divisionCode({}, 1, {});
     noDivisions.seed = ~0ULL;
-    return {nationCode(), DrawCode{},
-            divisionCode({0, 1, 17, 32765}, 32766, {{0, 0}, {9, 32765}, {32765, 12}}), noDivisions};
+    DrawCode fair = nationCode();
+    fair.seedKind = SeedKind::EveryManager;
+    fair.round = 3;
+    fair.source.levels = {2, 5};
+    DrawCode words = nationCode();
+    words.seedKind = SeedKind::AgreedWords;
+    words.source.levels = {0, 1};
+    return {nationCode(),
+            DrawCode{},
+            divisionCode({0, 1, 17, 32765}, 32766, {{0, 0}, {9, 32765}, {32765, 12}}),
+            noDivisions,
+            fair,
+            words,
+            firstVersion(nationCode()),
+            firstVersion(noDivisions)};
 }
 
 TEST(DrawCode, roundTrips) {
@@ -52,7 +71,7 @@ TEST(DrawCode, roundTrips) {
 // The body of a good code, framed again as another version or with bits
 // added or taken away.
 QString reframed(int version, int bitsAdded, bool addedBit = false) {
-    std::vector<bool> body = CheckedBase32::decode(nationCode().encode())->body;
+    std::vector<bool> body = CheckedBase32::decode(firstVersion(nationCode()).encode())->body;
     if (bitsAdded < 0)
         body.resize(body.size() - static_cast<std::size_t>(-bitsAdded));
     for (int i = 0; i < bitsAdded; ++i)
@@ -85,7 +104,7 @@ TEST(DrawCode, refusesFieldsOutsideTheirLimits) {
     } rows[] = {
         {"as made", reframed(1, 0), CodeProblem::None},
         {"version 0, never made", reframed(0, 0), CodeProblem::Mistyped},
-        {"a later version", reframed(2, 0), CodeProblem::UnknownVersion},
+        {"a later version", reframed(3, 0), CodeProblem::UnknownVersion},
         {"the last version a character holds", reframed(31, 0), CodeProblem::UnknownVersion},
         {"a character more", reframed(1, 5), CodeProblem::Mistyped},
         {"a 0 typed after it", nationCode().encode() + u'0', CodeProblem::Mistyped},

@@ -237,11 +237,12 @@ TEST(FairDraw, verifyHoldsOnlyForTheDrawAsMade) {
         night.setWord(row, words2[row]);
     ASSERT_FALSE(night.drawAgain());
     EXPECT_EQ(night.round(), 2);
-    const Verdict second = check(setup2, night.code(), names, words2, {}, {});
+    const Verdict second = check(setup2, night.code(), names, words2, {}, night.publicValue());
     EXPECT_EQ(second.kind, Kind::Holds);
     EXPECT_EQ(second.round, 2);
     // The first round's setup is not the second's.
-    EXPECT_EQ(check(setup, night.code(), names, words2, {}, {}).kind, Kind::SetupDiffers);
+    EXPECT_EQ(check(setup, night.code(), names, words2, {}, night.publicValue()).kind,
+              Kind::SetupDiffers);
 
     // A plain draw proves nothing, and verify says so.
     LeagueNight plain(lookup());

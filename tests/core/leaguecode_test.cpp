@@ -62,7 +62,11 @@ TEST(LeagueCode, fixedSeedGivesKnownClubsAndCode) {
     leaveOut.add(club(0));
     const LeagueOutcome outcome = runLeagueDraw(request, twoNationsLookup(), leaveOut);
     EXPECT_EQ(namesOf(outcome.result.clubs), QStringList({"Team 9", "Team 6", "Team 8", "Team 4"}));
-    EXPECT_EQ(outcome.code, "15P10-PNR40-10000-00000-002M6-22BZC-ZEY4G");
+    EXPECT_EQ(outcome.code, "22HRF-JGR40-10000-00000-002M6-22BZC-ZEY4G");
+    // The same request as the first version wrote it.
+    request.codeVersion = 1;
+    EXPECT_EQ(runLeagueDraw(request, twoNationsLookup(), leaveOut).code,
+              "15P10-PNR40-10000-00000-002M6-22BZC-ZEY4G");
 }
 
 // Codes handed out before replay to the same clubs, however they are pasted.
