@@ -149,6 +149,11 @@
         <source>%1 holds a double quote, which no quoted text can hold: it stands unquoted, and may be a quote meant to open or close one</source>
         <translation>%1 inneholder et anførselstegn, som ingen tekst i anførselstegn kan inneholde: teksten står uten anførselstegn, og tegnet var kanskje ment å åpne eller lukke en</translation>
     </message>
+    <message>
+        <source>the division %1 of the nation %2 belongs to no level (its level text %3 holds no level number): a draw by level never takes it</source>
+        <extracomment>%3 is the level text, such as &quot;(level 1)&quot;</extracomment>
+        <translation>divisjonen %1 i landet %2 hører ikke til noe nivå (nivåteksten %3 har ikke noe nivåtall): en trekning etter nivå tar den aldri med</translation>
+    </message>
 </context>
 <context>
     <name>CatalogueCommand</name>
@@ -697,6 +702,14 @@ Oppgi land (--nation, --preset) eller divisjoner (--division), ikke begge.</tran
         <source>the setup code %1 is not this draw&apos;s: the managers, their order, the clubs left out, what is drawn from or the catalogue differ</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Draw only from the divisions of these levels of the pyramid: one level (3), a range (2-5), from a level down (3-) or up to one (-2).</source>
+        <translation>Trekk bare fra divisjonene på disse nivåene i pyramiden: ett nivå (3), et spenn (2-5), fra et nivå og nedover (3-) eller opp til et nivå (-2).</translation>
+    </message>
+    <message>
+        <source>--level wants a level or a range of levels such as 3, 2-5, 3- or -2, the first not past the second, not &apos;%1&apos;</source>
+        <translation>--level krever et nivå eller et spenn av nivåer som 3, 2-5, 3- eller -2, det første ikke over det andre, ikke «%1»</translation>
+    </message>
 </context>
 <context>
     <name>FairText</name>
@@ -1045,14 +1058,24 @@ nyeste først: tidspunkt, runde, managere og lag, og kode.</translation>
         </translation>
     </message>
     <message>
-        <source>Prints the nations or divisions that can be drawn, as --nation and
---division take them, with their numbers of clubs.</source>
-        <translation>Skriver ut landene eller divisjonene som kan trekkes, slik --nation og
---division tar dem, med antall lag.</translation>
-    </message>
-    <message>
         <source>cannot list &apos;%1&apos;, only nations or divisions%2</source>
         <translation>kan ikke liste opp «%1», bare nations eller divisions%2</translation>
+    </message>
+    <message>
+        <source>Prints the nations or divisions that can be drawn, as --nation and
+--division take them, with their numbers of clubs; divisions with their
+levels, as --level takes them.</source>
+        <translation>Skriver ut landene eller divisjonene som kan trekkes, slik --nation og
+--division tar dem, med antall lag; divisjonene med nivået sitt, slik
+--level tar det.</translation>
+    </message>
+    <message>
+        <source>level %1</source>
+        <translation>nivå %1</translation>
+    </message>
+    <message>
+        <source>no level</source>
+        <translation>uten nivå</translation>
     </message>
 </context>
 <context>
@@ -1892,6 +1915,31 @@ and replays the draw code. Says which check fails, if any.</source>
     <message>
         <source>The list of clubs left out cannot be read, so no club is left out until it is mended; it stays as it is. %1</source>
         <translation>Listen over utelatte lag kan ikke leses, så ingen lag utelates før den er rettet; den blir stående som den er. %1</translation>
+    </message>
+</context>
+<context>
+    <name>clubdraw::LevelRangeBox</name>
+    <message>
+        <source>any</source>
+        <extracomment>A spin&apos;s lowest value: this end of the range of levels is open</extracomment>
+        <translation>alle</translation>
+    </message>
+    <message>
+        <source>From level</source>
+        <translation>Fra nivå</translation>
+    </message>
+    <message>
+        <source>To level</source>
+        <translation>Til nivå</translation>
+    </message>
+    <message>
+        <source>From &amp;level</source>
+        <translation>Fra &amp;nivå</translation>
+    </message>
+    <message>
+        <source>t&amp;o</source>
+        <extracomment>Between the two spins: from level [1] to [5]</extracomment>
+        <translation>t&amp;il</translation>
     </message>
 </context>
 <context>
