@@ -405,8 +405,9 @@ LeagueProblem LeagueNight::shortfall(int available, int rowsToDraw) const {
         LeagueProblem::shortOf(LeagueProblem::Kind::TooFewClubs, available, rowsToDraw);
     // The Minimum database may be what limits it.
     if (m_source.kind == ClubSource::Kind::Nations && m_source.database == DatabaseType::Minimum) {
-        const CandidatePool normalPool =
-            buildNationPool(m_lookup.catalogue(), m_source.ticks, DatabaseType::Normal);
+        ClubSource normalSource = m_source;
+        normalSource.database = DatabaseType::Normal;
+        const CandidatePool normalPool = normalSource.pool(m_lookup.catalogue());
         // Counted as the draw counts: entries for one club, clubs for more.
         const int normal = rowsToDraw == 1 && m_leaveOut.isEmpty()
                                ? drawOutlook(normalPool, 1).available

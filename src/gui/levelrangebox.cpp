@@ -3,6 +3,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSignalBlocker>
 #include <QSpinBox>
 
@@ -21,6 +22,9 @@ QSpinBox* makeLevelSpin(QWidget* parent, const QString& objectName, const QStrin
     spin->setSpecialValueText(LevelRangeBox::tr("any"));
     // Typing "12" must not pass through 1 and move the other end on the way.
     spin->setKeyboardTracking(false);
+    // Its text field is what a screen reader lands on.
+    if (auto* edit = spin->findChild<QLineEdit*>())
+        edit->setAccessibleName(accessibleName);
     return spin;
 }
 
@@ -29,10 +33,10 @@ QSpinBox* makeLevelSpin(QWidget* parent, const QString& objectName, const QStrin
 LevelRangeBox::LevelRangeBox(QWidget* parent) : QWidget(parent) {
     m_fromSpin = makeLevelSpin(this, QStringLiteral("levelFromSpin"), tr("From level"));
     m_toSpin = makeLevelSpin(this, QStringLiteral("levelToSpin"), tr("To level"));
-    auto* fromLabel = new QLabel(tr("From &level"), this);
+    auto* fromLabel = new QLabel(tr("From level"), this);
     fromLabel->setBuddy(m_fromSpin);
     //: Between the two spins: from level [1] to [5]
-    auto* toLabel = new QLabel(tr("t&o"), this);
+    auto* toLabel = new QLabel(tr("to"), this);
     toLabel->setBuddy(m_toSpin);
 
     auto* layout = new QHBoxLayout(this);

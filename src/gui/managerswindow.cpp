@@ -8,6 +8,7 @@
 #include "leaguerowsmodel.h"
 #include "leaguerowspanel.h"
 #include "leftoutpanel.h"
+#include "levelrangebox.h"
 #include "pushbutton.h"
 #include "sealdialog.h"
 #include "widgethelpers.h"
@@ -188,11 +189,14 @@ QWidget* ManagersWindow::buildSource() {
         new QRadioButton(tr("The divisions selected in the division window"), box);
     divisionsButton->setObjectName(QStringLiteral("divisionsSourceButton"));
     m_nationsButton->setChecked(true);
+    m_levels = new LevelRangeBox(box);
     m_poolLabel = makeNote(box, QStringLiteral("poolLabel"));
     layout->addWidget(m_nationsButton);
     layout->addWidget(divisionsButton);
+    layout->addWidget(m_levels);
     layout->addWidget(m_poolLabel);
     connect(m_nationsButton, &QRadioButton::toggled, this, &ManagersWindow::refreshPool);
+    connect(m_levels, &LevelRangeBox::rangeChanged, this, &ManagersWindow::refreshPool);
     return box;
 }
 
@@ -272,8 +276,7 @@ void ManagersWindow::countPool() {
     m_countQueued = false;
     // The draw of a reveal still running keeps its source till it lands.
     if (!isRevealing())
-        m_night.setSource(m_nationsButton->isChecked() ? m_sources.nations()
-                                                       : m_sources.divisions());
+        m_night.setSource(currentSource());
     const LeagueProblem problem = m_night.sourceProblem();
     m_poolLabel->setText(problem ? leagueProblemText(problem)
                                  : tr("%n club(s) to draw from, those left out not counted.", "",
@@ -281,10 +284,16 @@ void ManagersWindow::countPool() {
     refreshSetup();
 }
 
+ClubSource ManagersWindow::currentSource() const {
+    ClubSource source = m_nationsButton->isChecked() ? m_sources.nations() : m_sources.divisions();
+    source.levels = m_levels->range();
+    return source;
+}
+
 void ManagersWindow::startDraw(bool again) {
     m_reveal->skip();
     say({});
-    m_night.setSource(m_nationsButton->isChecked() ? m_sources.nations() : m_sources.divisions());
+    m_night.setSource(currentSource());
     m_night.setWords(m_wordsEdit->text());
     if (const LeagueProblem problem = again ? m_night.drawAgain() : m_night.draw()) {
         say(leagueProblemText(problem));

@@ -30,6 +30,7 @@ class LeagueReveal;
 class LeagueRowsModel;
 class LeagueRowsPanel;
 class LeftOutPanel;
+class LevelRangeBox;
 
 // League night: several managers each draw a different club, from the
 // nations of the main window or the divisions of the division window. The
@@ -67,6 +68,7 @@ private:
     QWidget* buildDraw();
     void wire();
     void countPool();
+    ClubSource currentSource() const;
     void startDraw(bool again);
     void replayCode();
     void showHistory();
@@ -97,6 +99,7 @@ private:
     QAction* m_undoAction = nullptr;
     QAction* m_redoAction = nullptr;
     QRadioButton* m_nationsButton = nullptr;
+    LevelRangeBox* m_levels = nullptr;
     QLabel* m_poolLabel = nullptr;
     QLineEdit* m_wordsEdit = nullptr;
     QPushButton* m_drawButton = nullptr;
