@@ -1816,6 +1816,78 @@ segl og spiller av trekningskoden. Sier hvilken kontroll som feiler, om noen.</t
     </message>
 </context>
 <context>
+    <name>clubdraw::LeagueDrawBox</name>
+    <message>
+        <source>The draw</source>
+        <translation>Trekningen</translation>
+    </message>
+    <message>
+        <source>for example “Round 1, 10 December”</source>
+        <extracomment>Example of words the players agree on before a draw</extracomment>
+        <translation>for eksempel «Runde 1, 10. desember»</translation>
+    </message>
+    <message>
+        <source>Optional: one text agreed before the draw; fair only if nobody brought it from home</source>
+        <translation>Valgfritt: én tekst dere blir enige om før trekningen; rettferdig bare hvis ingen hadde den med hjemmefra</translation>
+    </message>
+    <message>
+        <source>Agreed words:</source>
+        <translation>Avtalte ord:</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <translation>Trekk</translation>
+    </message>
+    <message>
+        <source>Draw again</source>
+        <translation>Trekk på nytt</translation>
+    </message>
+    <message>
+        <source>Draw new clubs for the rows not kept</source>
+        <translation>Trekk nye lag til radene som ikke beholdes</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Hopp over</translation>
+    </message>
+    <message>
+        <source>Show every club at once (Esc)</source>
+        <translation>Vis alle lagene med en gang (Esc)</translation>
+    </message>
+    <message>
+        <source>History…</source>
+        <translation>Historikk …</translation>
+    </message>
+    <message>
+        <source>The league&apos;s earlier draws</source>
+        <translation>Ligaens tidligere trekninger</translation>
+    </message>
+    <message>
+        <source>Copy the result</source>
+        <translation>Kopier resultatet</translation>
+    </message>
+    <message>
+        <source>The code of the latest draw; type another code and replay it</source>
+        <translation>Koden til den siste trekningen; skriv inn en annen kode og spill den av på nytt</translation>
+    </message>
+    <message>
+        <source>Copy code</source>
+        <translation>Kopier koden</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation>Spill av</translation>
+    </message>
+    <message>
+        <source>Draw again what the code says</source>
+        <translation>Trekk på nytt det koden sier</translation>
+    </message>
+    <message>
+        <source>Draw code:</source>
+        <translation>Trekningskode:</translation>
+    </message>
+</context>
+<context>
     <name>clubdraw::LeagueRowsModel</name>
     <message>
         <source>No word from %1</source>
@@ -2155,69 +2227,12 @@ Undo entry: a row&apos;s Keep box ticked or unticked</extracomment>
         <source>The divisions selected in the division window</source>
         <translation>Divisjonene som er valgt i divisjonsvinduet</translation>
     </message>
-    <message>
-        <source>Draw</source>
-        <translation>Trekk</translation>
-    </message>
-    <message>
-        <source>for example “Round 1, 10 December”</source>
-        <extracomment>Example of words the players agree on before a draw</extracomment>
-        <translation>for eksempel «Runde 1, 10. desember»</translation>
-    </message>
-    <message>
-        <source>Agreed words:</source>
-        <translation>Avtalte ord:</translation>
-    </message>
-    <message>
-        <source>Draw again</source>
-        <translation>Trekk på nytt</translation>
-    </message>
-    <message>
-        <source>Draw new clubs for the rows not kept</source>
-        <translation>Trekk nye lag til radene som ikke beholdes</translation>
-    </message>
-    <message>
-        <source>Skip</source>
-        <translation>Hopp over</translation>
-    </message>
-    <message>
-        <source>Show every club at once (Esc)</source>
-        <translation>Vis alle lagene med en gang (Esc)</translation>
-    </message>
-    <message>
-        <source>Copy the result</source>
-        <translation>Kopier resultatet</translation>
-    </message>
-    <message>
-        <source>The code of the latest draw; type another code and replay it</source>
-        <translation>Koden til den siste trekningen; skriv inn en annen kode og spill den av på nytt</translation>
-    </message>
-    <message>
-        <source>Copy code</source>
-        <translation>Kopier koden</translation>
-    </message>
-    <message>
-        <source>Replay</source>
-        <translation>Spill av</translation>
-    </message>
-    <message>
-        <source>Draw again what the code says</source>
-        <translation>Trekk på nytt det koden sier</translation>
-    </message>
-    <message>
-        <source>Draw code:</source>
-        <translation>Trekningskode:</translation>
-    </message>
     <message numerus="yes">
         <source>%n club(s) to draw from, those left out not counted.</source>
         <translation>
             <numerusform>%n lag å trekke fra, de utelatte ikke medregnet.</numerusform>
             <numerusform>%n lag å trekke fra, de utelatte ikke medregnet.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>The draw</source>
-        <translation>Trekningen</translation>
     </message>
     <message numerus="yes">
         <source>The code is for %n manager(s), so these rows were removed: %1</source>
@@ -2238,18 +2253,6 @@ Undo entry: a row&apos;s Keep box ticked or unticked</extracomment>
     <message>
         <source>&amp;Redo</source>
         <translation>&amp;Gjør om</translation>
-    </message>
-    <message>
-        <source>Optional: one text agreed before the draw; fair only if nobody brought it from home</source>
-        <translation>Valgfritt: én tekst dere blir enige om før trekningen; rettferdig bare hvis ingen hadde den med hjemmefra</translation>
-    </message>
-    <message>
-        <source>History…</source>
-        <translation>Historikk …</translation>
-    </message>
-    <message>
-        <source>The league&apos;s earlier draws</source>
-        <translation>Ligaens tidligere trekninger</translation>
     </message>
     <message>
         <source>The draw stands, but is not in the history: %1</source>

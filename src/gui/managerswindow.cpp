@@ -4,6 +4,7 @@
 #include "fairdrawbox.h"
 #include "functioncommand.h"
 #include "historywindow.h"
+#include "leaguedrawbox.h"
 #include "leaguereveal.h"
 #include "leaguerowsmodel.h"
 #include "leaguerowspanel.h"
@@ -38,24 +39,6 @@ namespace clubdraw {
 
 namespace {
 
-// Enter presses it, as in the other windows.
-QPushButton* makeButton(QWidget* parent, const QString& objectName, const QString& caption,
-                        const QString& description = {}) {
-    auto* button = new PushButton(caption, parent);
-    button->setObjectName(objectName);
-    button->setAutoDefault(false);
-    button->setAccessibleDescription(description);
-    return button;
-}
-
-// A label that names the control after it, for the eye and for a screen reader.
-QLabel* makeBuddy(QWidget* parent, const QString& caption, QWidget* control) {
-    auto* label = new QLabel(caption, parent);
-    label->setBuddy(control);
-    control->setAccessibleName(caption);
-    return label;
-}
-
 QLabel* makeNote(QWidget* parent, const QString& objectName) {
     auto* label = new QLabel(parent);
     label->setObjectName(objectName);
@@ -89,7 +72,8 @@ ManagersWindow::ManagersWindow(const Catalogue& catalogue, RandomSource& random,
     layout->addWidget(m_rows, 1);
     layout->addWidget(buildSource());
     layout->addWidget(m_fair);
-    layout->addWidget(buildDraw());
+    m_draw = new LeagueDrawBox(this);
+    layout->addWidget(m_draw);
     layout->addWidget(m_leftOut, 1);
     m_night.setLeaveOut(m_leftOut->list());
     wire();
@@ -140,6 +124,17 @@ QMenuBar* ManagersWindow::buildMenu() {
 }
 
 void ManagersWindow::wire() {
+    // Only while a reveal runs: otherwise Esc is the name editor's.
+    m_skipShortcut = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(m_skipShortcut, &QShortcut::activated, m_reveal, &LeagueReveal::skip);
+    connect(m_draw, &LeagueDrawBox::drawWanted, this, &ManagersWindow::startDraw);
+    connect(m_draw, &LeagueDrawBox::skipWanted, m_reveal, &LeagueReveal::skip);
+    connect(m_draw, &LeagueDrawBox::replayWanted, this, &ManagersWindow::replayCode);
+    connect(m_draw, &LeagueDrawBox::historyWanted, this, &ManagersWindow::showHistory);
+    connect(m_draw, &LeagueDrawBox::copyResultWanted, this,
+            [this] { QApplication::clipboard()->setText(m_night.resultText()); });
+    connect(m_draw, &LeagueDrawBox::copyCodeWanted, this,
+            [this] { QApplication::clipboard()->setText(m_night.code()); });
     connect(m_reveal, &LeagueReveal::finished, this, &ManagersWindow::finishReveal);
     connect(this, &SecondaryWindow::closed, m_reveal, &LeagueReveal::stop);
     connect(m_leftOut, &LeftOutPanel::changed, this, &ManagersWindow::leftOutChanged);
@@ -157,7 +152,7 @@ void ManagersWindow::wire() {
             [this](const LeagueProblem& problem) { say(leagueProblemText(problem)); });
     // The code replays the rows as drawn: other rows are another draw.
     const auto rowsChanged = [this] {
-        m_codeEdit->setText(m_night.code());
+        m_draw->setCode(m_night.code());
         refreshSetup();
         updateButtons();
     };
@@ -200,69 +195,6 @@ QWidget* ManagersWindow::buildSource() {
     return box;
 }
 
-QWidget* ManagersWindow::buildDraw() {
-    auto* box = new QGroupBox(tr("The draw"), this);
-    box->setObjectName(QStringLiteral("drawGroup"));
-    auto* layout = new QGridLayout(box);
-    m_wordsEdit = new QLineEdit(box);
-    m_wordsEdit->setObjectName(QStringLiteral("agreedWordsEdit"));
-    //: Example of words the players agree on before a draw
-    m_wordsEdit->setPlaceholderText(tr("for example “Round 1, 10 December”"));
-    m_wordsEdit->setAccessibleDescription(
-        tr("Optional: one text agreed before the draw; fair only if nobody brought it from home"));
-    layout->addWidget(makeBuddy(box, tr("Agreed words:"), m_wordsEdit), 0, 0);
-    layout->addWidget(m_wordsEdit, 0, 1, 1, 3);
-
-    m_drawButton = makeButton(box, QStringLiteral("drawButton"), tr("Draw"));
-    m_drawAgainButton = makeButton(box, QStringLiteral("drawAgainButton"), tr("Draw again"),
-                                   tr("Draw new clubs for the rows not kept"));
-    m_skipButton = makeButton(box, QStringLiteral("skipButton"), tr("Skip"),
-                              tr("Show every club at once (Esc)"));
-    m_copyResultButton = makeButton(box, QStringLiteral("copyResultButton"), tr("Copy the result"));
-    QPushButton* historyButton = makeButton(box, QStringLiteral("historyButton"), tr("History…"),
-                                            tr("The league's earlier draws"));
-    auto* buttons = new QHBoxLayout;
-    for (QPushButton* button : {m_drawButton, m_drawAgainButton, m_skipButton})
-        buttons->addWidget(button);
-    buttons->addStretch(1);
-    buttons->addWidget(historyButton);
-    buttons->addWidget(m_copyResultButton);
-    layout->addLayout(buttons, 1, 0, 1, 4);
-
-    m_codeEdit = new QLineEdit(box);
-    m_codeEdit->setObjectName(QStringLiteral("drawCodeEdit"));
-    m_codeEdit->setAccessibleDescription(
-        tr("The code of the latest draw; type another code and replay it"));
-    m_copyCodeButton = makeButton(box, QStringLiteral("copyCodeButton"), tr("Copy code"));
-    QPushButton* replayButton = makeButton(box, QStringLiteral("replayButton"), tr("Replay"),
-                                           tr("Draw again what the code says"));
-    layout->addWidget(makeBuddy(box, tr("Draw code:"), m_codeEdit), 2, 0);
-    layout->addWidget(m_codeEdit, 2, 1);
-    layout->addWidget(m_copyCodeButton, 2, 2);
-    layout->addWidget(replayButton, 2, 3);
-    m_messageLabel = makeNote(box, QStringLiteral("messageLabel"));
-    m_messageLabel->hide();
-    layout->addWidget(m_messageLabel, 3, 0, 1, 4);
-    m_proofLabel = makeNote(box, QStringLiteral("proofLabel"));
-    layout->addWidget(m_proofLabel, 4, 0, 1, 4);
-
-    // Only while a reveal runs: otherwise Esc is the name editor's.
-    m_skipShortcut = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(m_skipShortcut, &QShortcut::activated, m_reveal, &LeagueReveal::skip);
-    connect(m_drawButton, &QPushButton::clicked, this, [this] { startDraw(false); });
-    connect(m_wordsEdit, &QLineEdit::returnPressed, this, [this] { startDraw(false); });
-    connect(m_drawAgainButton, &QPushButton::clicked, this, [this] { startDraw(true); });
-    connect(m_skipButton, &QPushButton::clicked, m_reveal, &LeagueReveal::skip);
-    connect(m_copyResultButton, &QPushButton::clicked, this,
-            [this] { QApplication::clipboard()->setText(m_night.resultText()); });
-    connect(m_copyCodeButton, &QPushButton::clicked, this,
-            [this] { QApplication::clipboard()->setText(m_night.code()); });
-    connect(historyButton, &QPushButton::clicked, this, &ManagersWindow::showHistory);
-    connect(replayButton, &QPushButton::clicked, this, &ManagersWindow::replayCode);
-    connect(m_codeEdit, &QLineEdit::returnPressed, this, &ManagersWindow::replayCode);
-    return box;
-}
-
 void ManagersWindow::refreshPool() {
     // A preset ticks sixteen boxes at once, and the window has just opened
     // when it first counts: count once, when the event loop is back.
@@ -294,7 +226,7 @@ void ManagersWindow::startDraw(bool again) {
     m_reveal->skip();
     say({});
     m_night.setSource(currentSource());
-    m_night.setWords(m_wordsEdit->text());
+    m_night.setWords(m_draw->words());
     if (const LeagueProblem problem = again ? m_night.drawAgain() : m_night.draw()) {
         say(leagueProblemText(problem));
         return;
@@ -310,7 +242,7 @@ void ManagersWindow::showHistory() {
                 [this](const QString& code, const QStringList& managers) {
                     m_reveal->skip();
                     m_night.setManagers(managers, static_cast<int>(managers.size()));
-                    m_codeEdit->setText(code);
+                    m_draw->setCode(code);
                     replayCode();
                 });
         placeBeside(m_history, this);
@@ -321,7 +253,7 @@ void ManagersWindow::showHistory() {
 void ManagersWindow::replayCode() {
     m_reveal->skip();
     say({});
-    if (const LeagueProblem problem = m_night.replay(m_codeEdit->text())) {
+    if (const LeagueProblem problem = m_night.replay(m_draw->code())) {
         say(leagueProblemText(problem));
         return;
     }
@@ -334,8 +266,8 @@ void ManagersWindow::replayCode() {
 
 void ManagersWindow::showDraw() {
     // The code would tell every club before it lands.
-    m_codeEdit->clear();
-    m_proofLabel->clear();
+    m_draw->setCode({});
+    m_draw->setProof({});
     const CandidatePool all = m_night.source().pool(m_lookup.catalogue());
     CandidatePool pool;
     for (const Club& club : all.entries())
@@ -363,13 +295,13 @@ void ManagersWindow::refreshSetup() {
 }
 
 void ManagersWindow::finishReveal() {
-    m_codeEdit->setText(m_night.code());
+    m_draw->setCode(m_night.code());
     // Round, words and how far the draw proves itself: shown once it landed.
     QStringList proof = m_night.proofLines();
     proof.removeLast(); // the code has a field of its own
     if (m_night.round() > 1)
         proof.prepend(LeagueText::roundLine(m_night.round()));
-    m_proofLabel->setText(proof.join(u'\n'));
+    m_draw->setProof(proof.join(u'\n'));
     updateButtons();
     refreshPool();
     // Only now: the history would tell the clubs before they land.
@@ -402,12 +334,11 @@ void ManagersWindow::updateButtons() {
     const bool idle = !isRevealing();
     const bool landed = idle && !m_night.code().isEmpty();
     m_rows->setState(!idle, m_leftOut->canChange());
-    m_drawAgainButton->setEnabled(idle && std::any_of(m_night.rows().begin(), m_night.rows().end(),
-                                                      [](const LeagueRow& r) { return r.club; }));
-    m_skipButton->setEnabled(!idle);
+    m_draw->setState(!idle,
+                     std::any_of(m_night.rows().begin(), m_night.rows().end(),
+                                 [](const LeagueRow& r) { return r.club.has_value(); }),
+                     landed);
     m_skipShortcut->setEnabled(!idle);
-    m_copyResultButton->setEnabled(landed);
-    m_copyCodeButton->setEnabled(landed);
     m_undoAction->setEnabled(idle && m_undo->canUndo());
     m_redoAction->setEnabled(idle && m_undo->canRedo());
     m_undoAction->setText(m_undo->canUndo() ? tr("&Undo %1").arg(m_undo->undoText()) : tr("&Undo"));
@@ -415,8 +346,7 @@ void ManagersWindow::updateButtons() {
 }
 
 void ManagersWindow::say(const QString& message) {
-    m_messageLabel->setText(message);
-    m_messageLabel->setVisible(!message.isEmpty());
+    m_draw->say(message);
 }
 
 } // namespace clubdraw

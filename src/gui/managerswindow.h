@@ -26,6 +26,7 @@ namespace clubdraw {
 
 class FairDrawBox;
 class HistoryWindow;
+class LeagueDrawBox;
 class LeagueReveal;
 class LeagueRowsModel;
 class LeagueRowsPanel;
@@ -65,7 +66,6 @@ Q_SIGNALS:
 private:
     QMenuBar* buildMenu();
     QWidget* buildSource();
-    QWidget* buildDraw();
     void wire();
     void countPool();
     ClubSource currentSource() const;
@@ -96,21 +96,13 @@ private:
     LeagueRowsPanel* m_rows = nullptr;
     LeftOutPanel* m_leftOut = nullptr;
     FairDrawBox* m_fair = nullptr;
+    LeagueDrawBox* m_draw = nullptr;
     QAction* m_undoAction = nullptr;
     QAction* m_redoAction = nullptr;
     QRadioButton* m_nationsButton = nullptr;
     LevelRangeBox* m_levels = nullptr;
     QLabel* m_poolLabel = nullptr;
-    QLineEdit* m_wordsEdit = nullptr;
-    QPushButton* m_drawButton = nullptr;
-    QPushButton* m_drawAgainButton = nullptr;
-    QPushButton* m_skipButton = nullptr;
     QShortcut* m_skipShortcut = nullptr;
-    QLabel* m_proofLabel = nullptr;
-    QLabel* m_messageLabel = nullptr;
-    QLineEdit* m_codeEdit = nullptr;
-    QPushButton* m_copyCodeButton = nullptr;
-    QPushButton* m_copyResultButton = nullptr;
 };
 
 } // namespace clubdraw
