@@ -28,7 +28,9 @@ std::optional<LeaveOutList> parse(QByteArrayView bytes) {
     try {
         return LeaveOutList::parse(bytes, source);
     } catch (const RunError& error) {
-        check(error.number() == RunError::MalformedLine, "a bad line is error 62");
+        check(error.number() == RunError::MalformedLine ||
+                  error.number() == RunError::QuoteNeverClosed,
+              "a bad line is error 59, a quote left open error 62");
         check(error.oneLine().contains(source), "an error names the file");
     } catch (...) {
         check(false, "every failure is a RunError");
@@ -46,13 +48,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     QSet<ClubIdentity> seen;
     bool quoteInText = false;
     for (const ClubIdentity& identity : list->lines()) {
-        check(!identity.nation.isEmpty() && !identity.name.isEmpty(), "no empty nation or club");
+        // A club of no nation is drawn through its division; a club has a name.
+        check(!identity.name.isEmpty(), "no empty club");
         check(!seen.contains(identity), "a club is listed once");
         seen.insert(identity);
-        quoteInText = quoteInText || identity.nation.contains(u'"') || identity.name.contains(u'"');
+        quoteInText = quoteInText || !LeaveOutList::whyNotWritable(identity).isEmpty();
     }
-    // The file the window writes reads back as the list it holds. A quote
-    // inside a text cannot be written in the file's quoting.
+    // The file the window writes reads back as the list it holds; a club no
+    // line can hold is refused before it is ever written.
     if (!quoteInText) {
         const std::optional<LeaveOutList> again = parse(QByteArrayView(list->toBytes()));
         check(again.has_value() && *again == *list, "a list written reads back the same");
