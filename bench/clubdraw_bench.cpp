@@ -9,12 +9,14 @@
 #include "core/cataloguelocation.h"
 #include "core/cataloguelookup.h"
 #include "core/leaguecode.h"
+#include "core/leaguehistory.h"
 #include "core/leaguenight.h"
 #include "core/nationselection.h"
 #include "core/runerror.h"
 #include "core/seedwords.h"
 #include "gui/application.h"
 #include "gui/divisionwindow.h"
+#include "gui/historywindow.h"
 #include "gui/mainwindow.h"
 #include "gui/managerswindow.h"
 #include "gui/resultpanel.h"
@@ -194,6 +196,56 @@ void timeLeagueDraw(const Catalogue& catalogue) {
                 static_cast<long long>(code.size()), onceMs);
 }
 
+// A history of 10,000 draws of four managers, a third of them by every
+// manager's word: read and parsed, and the window opened on it, against
+// the 50 ms it may take.
+void timeHistory(const QTemporaryDir& dir) {
+    const QString path = dir.filePath(QStringLiteral("history.txt"));
+    QByteArray bytes;
+    for (int i = 0; i < 10000; ++i) {
+        HistoryEntry entry;
+        entry.time = QDateTime::fromSecsSinceEpoch(1765000000 + i * 600LL, Qt::UTC);
+        entry.round = 1 + i % 3;
+        entry.code = QStringLiteral("%1-ABCDE-FGHJK-LMNPQ").arg(i);
+        const bool fair = i % 3 == 0;
+        if (fair) {
+            entry.seedKind = SeedKind::EveryManager;
+            entry.setupCode = QStringLiteral("S%1-ABCDE-FGHJK-LMNPQ").arg(i);
+        }
+        for (const char* manager : {"Ann", "Bj\u00f8rn", "Cecilie, \"C\"", "Dag"})
+            entry.rows.push_back(
+                {QString::fromUtf8(manager),
+                 {QStringLiteral("England"), QStringLiteral("Premier League"),
+                  QStringLiteral("(level 1)"), 0, QStringLiteral("Team %1").arg(i % 997)},
+                 false,
+                 fair ? QStringLiteral("apple pear plum") : QString(),
+                 fair ? QStringLiteral("ABCDE-FGHJK-LMNPQ-RSTUV") : QString()});
+        bytes += LeagueHistory::toLine(entry);
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+    file.close();
+    std::vector<double> readMs, windowMs;
+    for (int run = 0; run < 21; ++run) {
+        // Each freed after its clock stops: closing is no part of opening.
+        QElapsedTimer clock;
+        clock.start();
+        const LeagueHistory history = LeagueHistory::read(path);
+        readMs.push_back(clock.nsecsElapsed() / 1e6);
+        if (history.entries().size() != 10000 || history.unreadable() != 0)
+            qFatal("the history does not read back");
+        clock.restart();
+        const HistoryWindow window(path);
+        windowMs.push_back(clock.nsecsElapsed() / 1e6);
+    }
+    std::printf("history of 10000 draws (%lld bytes), median/best of 21: read and parse "
+                "%.1f/%.1f ms, open the window on it %.1f/%.1f ms (50 ms allowed)\n",
+                static_cast<long long>(bytes.size()), median(readMs),
+                *std::min_element(readMs.begin(), readMs.end()), median(windowMs),
+                *std::min_element(windowMs.begin(), windowMs.end()));
+}
+
 // `clubdraw list divisions` on the catalogue at `path`, output and all.
 void timeListDivisions(const QString& path) {
     std::vector<double> ms;
@@ -260,6 +312,7 @@ int main(int argc, char** argv) {
     timeLeagueDraw(catalogue);
     timeCheck(path);
     timeListDivisions(path);
+    timeHistory(dir);
     loadRandomBytes(dir, 50 * 1024 * 1024);
     timeCheck(path);
 

@@ -103,6 +103,18 @@ void drive(MainWindow& window, QTextStream& out) {
     landed(leagueLanded, "Draw again");
     printLeague(out, league);
 
+    // A fair draw at one computer: every manager's word, then Draw.
+    child<QLineEdit>(league, "agreedWordsEdit")->clear();
+    table->setData(table->index(1, LeagueRowsModel::KeepColumn), Qt::Unchecked, Qt::CheckStateRole);
+    const char* words[] = {"rain", "Tuesday", "blue", "42"};
+    for (int row = 0; row < 4; ++row)
+        table->setData(table->index(row, LeagueRowsModel::WordColumn),
+                       QString::fromLatin1(words[row]));
+    out << "Setup: " << child<QLineEdit>(league, "setupCodeEdit")->text() << '\n';
+    click(league, "drawButton");
+    click(league, "skipButton");
+    printLeague(out, league);
+
     click(&window, "quitButton");
 }
 

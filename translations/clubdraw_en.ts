@@ -73,6 +73,23 @@
     </message>
 </context>
 <context>
+    <name>HistoryCommand</name>
+    <message numerus="yes">
+        <source>%n line(s) of %1 hold no draw this version can read; they are left in the file</source>
+        <translation>
+            <numerusform>%n line of %1 holds no draw this version can read; it is left in the file</numerusform>
+            <numerusform>%n lines of %1 hold no draw this version can read; they are left in the file</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Emptied the history %1: %n draw(s) removed.</source>
+        <translation>
+            <numerusform>Emptied the history %1: %n draw removed.</numerusform>
+            <numerusform>Emptied the history %1: %n draws removed.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>LeagueNight</name>
     <message numerus="yes">
         <source>A league needs at least %n manager(s).</source>
@@ -146,6 +163,16 @@
         <translation>
             <numerusform>and %n more</numerusform>
             <numerusform>and %n more</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>clubdraw::HistoryWindow</name>
+    <message numerus="yes">
+        <source>%n line(s) of the history are unreadable: they are kept in the file as they are.</source>
+        <translation>
+            <numerusform>%n line of the history is unreadable: it is kept in the file as it is.</numerusform>
+            <numerusform>%n lines of the history are unreadable: they are kept in the file as they are.</numerusform>
         </translation>
     </message>
 </context>

@@ -730,10 +730,92 @@ Oppgi land (--nation, --preset) eller divisjoner (--division), ikke begge.</tran
     </message>
 </context>
 <context>
+    <name>HistoryCommand</name>
+    <message>
+        <source>there is no data folder for the history: set HOME, or XDG_DATA_HOME, to a full path</source>
+        <translation>det finnes ingen datamappe for historikken: sett HOME, eller XDG_DATA_HOME, til en full sti</translation>
+    </message>
+    <message>
+        <source>list the draws made with managers</source>
+        <translation>vis trekningene som er gjort med managere</translation>
+    </message>
+    <message>
+        <source>Lists every draw made with managers, in the window or with draw --manager,
+newest first: its time, round, managers and clubs, and code.</source>
+        <translation>Viser alle trekninger gjort med managere, i vinduet eller med draw --manager,
+nyeste først: tidspunkt, runde, managere og lag, og kode.</translation>
+    </message>
+    <message>
+        <source>Print the draws as one JSON array.</source>
+        <translation>Skriv ut trekningene som én JSON-tabell.</translation>
+    </message>
+    <message>
+        <source>Only the draws whose managers, clubs or codes hold this text, in any case.</source>
+        <translation>Bare trekningene der managere, lag eller koder inneholder denne teksten, uansett store eller små bokstaver.</translation>
+    </message>
+    <message>
+        <source>Empty the history.</source>
+        <translation>Tøm historikken.</translation>
+    </message>
+    <message>
+        <source>List the draws made with managers.</source>
+        <translation>Vis trekningene som er gjort med managere.</translation>
+    </message>
+    <message>
+        <source>--clear empties the whole history: give no --json or --search with it</source>
+        <translation>--clear tømmer hele historikken: ikke gi --json eller --search sammen med den</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) of %1 hold no draw this version can read; they are left in the file</source>
+        <translation>
+            <numerusform>%n linje i %1 inneholder ingen trekning denne versjonen kan lese; den blir liggende i filen</numerusform>
+            <numerusform>%n linjer i %1 inneholder ingen trekning denne versjonen kan lese; de blir liggende i filen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No draw in the history yet.</source>
+        <translation>Ingen trekninger i historikken ennå.</translation>
+    </message>
+    <message>
+        <source>No draw in the history matches &quot;%1&quot;.</source>
+        <translation>Ingen trekning i historikken passer til «%1».</translation>
+    </message>
+    <message>
+        <source>Emptied the history %1, which could not be read.</source>
+        <translation>Tømte historikken %1, som ikke kunne leses.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Emptied the history %1: %n draw(s) removed.</source>
+        <translation>
+            <numerusform>Tømte historikken %1: %n trekning fjernet.</numerusform>
+            <numerusform>Tømte historikken %1: %n trekninger fjernet.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>there is no data folder for it</source>
+        <translation>det finnes ingen datamappe for den</translation>
+    </message>
+    <message>
+        <source>the draw stands, but is not in the history: %1</source>
+        <translation>trekningen gjelder, men er ikke lagt i historikken: %1</translation>
+    </message>
+</context>
+<context>
     <name>LanguageChoice</name>
     <message>
         <source>Cannot write %1</source>
         <translation>Kan ikke skrive %1</translation>
+    </message>
+</context>
+<context>
+    <name>LeagueHistory</name>
+    <message>
+        <source>Cannot make the folder %1</source>
+        <translation>Kan ikke opprette mappa %1</translation>
+    </message>
+    <message>
+        <source>%1 would grow past %2 MiB</source>
+        <translation>%1 ville blitt større enn %2 MiB</translation>
     </message>
 </context>
 <context>
@@ -846,7 +928,7 @@ Oppgi land (--nation, --preset) eller divisjoner (--division), ikke begge.</tran
     <message>
         <source>%1: %2</source>
         <extracomment>A manager&apos;s row: the manager, then the drawn club&apos;s line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1: %2</translation>
     </message>
     <message>
         <source>Round %1</source>
@@ -1563,6 +1645,124 @@ and replays the draw code. Says which check fails, if any.</source>
     <message>
         <source>Every manager&apos;s word is in: Draw uses them all.</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>clubdraw::HistoryModel</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A manager and the club drawn, in the history&apos;s list of a draw&apos;s clubs</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <extracomment>Between the managers of a draw in the history</extracomment>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <extracomment>Column of the history: when the draw was made</extracomment>
+        <translation>Tidspunkt</translation>
+    </message>
+    <message>
+        <source>Round</source>
+        <translation>Runde</translation>
+    </message>
+    <message>
+        <source>Managers and clubs</source>
+        <translation>Managere og lag</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Kode</translation>
+    </message>
+</context>
+<context>
+    <name>clubdraw::HistoryWindow</name>
+    <message>
+        <source>History of the draws</source>
+        <extracomment>Title of the window that lists the league&apos;s past draws</extracomment>
+        <translation>Trekningshistorikk</translation>
+    </message>
+    <message>
+        <source>There is no folder to keep the history in.</source>
+        <translation>Det finnes ingen mappe å lagre historikken i.</translation>
+    </message>
+    <message>
+        <source>Clear the search</source>
+        <translation>Tøm søket</translation>
+    </message>
+    <message>
+        <source>Search managers, clubs and codes</source>
+        <translation>Søk i managere, lag og koder</translation>
+    </message>
+    <message>
+        <source>Past draws, newest first</source>
+        <translation>Tidligere trekninger, nyeste først</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <extracomment>Accessible name of the table&apos;s row of column titles</extracomment>
+        <translation>Kolonner</translation>
+    </message>
+    <message>
+        <source>Copy the result</source>
+        <translation>Kopier resultatet</translation>
+    </message>
+    <message>
+        <source>Copy the highlighted draw&apos;s result, as the league window copies it</source>
+        <translation>Kopier resultatet av den markerte trekningen, slik ligavinduet kopierer det</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation>Spill av</translation>
+    </message>
+    <message>
+        <source>Put the highlighted draw&apos;s managers and code into the league window (Enter)</source>
+        <translation>Legg managerne og koden fra den markerte trekningen inn i ligavinduet (Enter)</translation>
+    </message>
+    <message>
+        <source>Clear the history…</source>
+        <translation>Tøm historikken…</translation>
+    </message>
+    <message>
+        <source>Remove every draw from the history</source>
+        <translation>Fjern alle trekningene fra historikken</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Tilbake</translation>
+    </message>
+    <message>
+        <source>The history cannot be read, so no draw is added to it until it is mended; it stays as it is. %1</source>
+        <translation>Historikken kan ikke leses, så ingen trekninger legges til før den er rettet; den blir stående som den er. %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) of the history are unreadable: they are kept in the file as they are.</source>
+        <translation>
+            <numerusform>%n linje i historikken kan ikke leses: den blir liggende i filen som den er.</numerusform>
+            <numerusform>%n linjer i historikken kan ikke leses: de blir liggende i filen som de er.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Remove every draw from the history? This cannot be undone.</source>
+        <translation>Fjerne alle trekningene fra historikken? Dette kan ikke angres.</translation>
+    </message>
+    <message>
+        <source>Clear the history</source>
+        <translation>Tøm historikken</translation>
+    </message>
+    <message>
+        <source>The history could not be cleared; it stays as it was. %1</source>
+        <translation>Historikken kunne ikke tømmes; den blir stående som den var. %1</translation>
+    </message>
+    <message>
+        <source>Search managers, clubs and codes:</source>
+        <translation>Søk i managere, lag og koder:</translation>
+    </message>
+    <message>
+        <source>Find draws by a manager, a club or a code (Ctrl+F)</source>
+        <translation>Finn trekninger etter manager, lag eller kode (Ctrl+F)</translation>
     </message>
 </context>
 <context>

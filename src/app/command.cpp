@@ -26,6 +26,10 @@ int Console::failure(const QString& message) const {
     return exitStatus::failure;
 }
 
+void Console::warning(const QString& message) const {
+    m_err << programMessage(message) << '\n';
+}
+
 namespace {
 
 // What `find` finds; nothing after reporting the RunError it throws.
@@ -106,6 +110,7 @@ const std::vector<std::unique_ptr<Command>>& commands() {
         list.push_back(makeCatalogueCommand());
         list.push_back(makeCheckCommand());
         list.push_back(makeDrawCommand());
+        list.push_back(makeHistoryCommand());
         list.push_back(makeListCommand());
         list.push_back(makeSealCommand());
         list.push_back(makeVerifyCommand());

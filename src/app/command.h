@@ -20,6 +20,8 @@ class QTextStream;
 
 namespace clubdraw {
 
+class LeagueNight;
+
 // Where a command reports to: its output, and one line on stderr for a
 // mistake in the arguments or a failure.
 class Console {
@@ -31,6 +33,8 @@ public:
     int wrongArguments(const QString& message) const;
     // One line saying why the command failed. Returns the exit status.
     int failure(const QString& message) const;
+    // One line about something that went wrong without failing the command.
+    void warning(const QString& message) const;
 
 private:
     QTextStream& m_out;
@@ -124,9 +128,14 @@ QCommandLineOption described(QCommandLineOption option, const QString& descripti
 std::unique_ptr<Command> makeCatalogueCommand();
 std::unique_ptr<Command> makeCheckCommand();
 std::unique_ptr<Command> makeDrawCommand();
+std::unique_ptr<Command> makeHistoryCommand();
 std::unique_ptr<Command> makeListCommand();
 std::unique_ptr<Command> makeSealCommand();
 std::unique_ptr<Command> makeVerifyCommand();
+
+// Adds the night's latest draw to the user's history; a history that
+// cannot be written is a warning, never a failure of the draw.
+void recordInHistory(const LeagueNight& night, const Console& console);
 
 // Every command, in the order the help lists them.
 const std::vector<std::unique_ptr<Command>>& commands();

@@ -258,6 +258,8 @@ protected:
         if (problem)
             return console.failure(leagueProblemText(problem));
         printClubs(night, !options.managers.isEmpty(), options.json, console.out());
+        if (!options.managers.isEmpty())
+            recordInHistory(night, console);
         return exitStatus::success;
     }
 

@@ -124,6 +124,10 @@ void printClubs(const LeagueNight& night, bool named, bool asJson, QTextStream& 
         }
         array.append(object);
     }
+    out << printableJson(array);
+}
+
+QString printableJson(const QJsonArray& array) {
     // JSON escapes only C0 controls; the others would reach the terminal
     // raw. \uNNNN keeps the same text for whatever reads the JSON.
     const QString json = QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Indented));
@@ -141,7 +145,7 @@ void printClubs(const LeagueNight& night, bool named, bool asJson, QTextStream& 
         done = hidden.at + hidden.size;
     }
     escaped += QStringView(json).sliced(done);
-    out << escaped;
+    return escaped;
 }
 
 } // namespace clubdraw

@@ -13,6 +13,7 @@ class LeagueNight;
 #include <utility>
 #include <vector>
 
+class QJsonArray;
 class QTextStream;
 
 namespace clubdraw {
@@ -25,5 +26,9 @@ void printTable(const std::vector<std::pair<QString, QString>>& rows, QTextStrea
 // manager's name when the rows are named, then the draw's code; or all of
 // them as one JSON array, each club with the code and, when named, its manager.
 void printClubs(const LeagueNight& night, bool named, bool asJson, QTextStream& out);
+
+// The array as indented JSON for a terminal: every hidden or control
+// character in a text as \uNNNN, which reads back as the same text.
+QString printableJson(const QJsonArray& array);
 
 } // namespace clubdraw

@@ -171,6 +171,12 @@ LeagueProblem LeagueNight::removeRow(int row) {
     return {};
 }
 
+void LeagueNight::insertRow(int at, LeagueRow row) {
+    at = std::clamp(at, 0, rowCount());
+    m_rows.insert(m_rows.begin() + at, std::move(row));
+    forgetCode();
+}
+
 bool LeagueNight::moveRow(int from, int to) {
     if (from < 0 || to < 0 || from >= rowCount() || to >= rowCount())
         return false;

@@ -124,6 +124,8 @@ public:
     // Adds a row at the end with unusedName(); its index.
     int addRow();
     LeagueProblem removeRow(int row);
+    // Puts a row back where it was, as an undone Remove does.
+    void insertRow(int at, LeagueRow row);
     // False when either row is out of range.
     bool moveRow(int from, int to);
     // A blank name gives the row a default one.

@@ -2,6 +2,11 @@
 #include "leaguerowsmodel.h"
 
 #include "core/nationselection.h"
+#include "functioncommand.h"
+
+#include <QUndoStack>
+
+#include <algorithm>
 
 namespace clubdraw {
 
@@ -109,25 +114,72 @@ Qt::ItemFlags LeagueRowsModel::flags(const QModelIndex& index) const {
 bool LeagueRowsModel::setData(const QModelIndex& index, const QVariant& value, int role) {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid))
         return false;
+    const int row = index.row();
+    const LeagueRow& before = m_night.rows()[static_cast<std::size_t>(row)];
     LeagueProblem problem;
-    if (index.column() == ManagerColumn && role == Qt::EditRole)
-        problem = m_night.renameRow(index.row(), value.toString());
-    else if (index.column() == KeepColumn && role == Qt::CheckStateRole)
-        problem = m_night.setKept(index.row(), value.value<Qt::CheckState>() == Qt::Checked);
-    else if (index.column() == WordColumn && role == Qt::EditRole)
-        m_night.setWord(index.row(), value.toString());
-    else if (index.column() == SealColumn && role == Qt::EditRole)
-        problem = m_night.setSeal(index.row(), value.toString());
-    else
+    if (index.column() == ManagerColumn && role == Qt::EditRole) {
+        const QString old = before.manager;
+        const QString name = value.toString();
+        problem = m_night.renameRow(row, name);
+        if (!problem && m_night.rows()[static_cast<std::size_t>(row)].manager != old)
+            remember(
+                tr("Rename %1").arg(old), [this, row, name] { m_night.renameRow(row, name); },
+                [this, row, old] { m_night.renameRow(row, old); }, row);
+    } else if (index.column() == KeepColumn && role == Qt::CheckStateRole) {
+        const bool kept = value.value<Qt::CheckState>() == Qt::Checked;
+        const bool was = before.kept;
+        problem = m_night.setKept(row, kept);
+        //: Undo entry: a row's Keep box ticked or unticked
+        if (!problem && kept != was)
+            remember(
+                tr("Keep %1's club").arg(before.manager),
+                [this, row, kept] { m_night.setKept(row, kept); },
+                [this, row, was] { m_night.setKept(row, was); }, row);
+    } else if (index.column() == WordColumn && role == Qt::EditRole) {
+        // Never in the undo history: it would show the word again.
+        m_night.setWord(row, value.toString());
+    } else if (index.column() == SealColumn && role == Qt::EditRole) {
+        problem = m_night.setSeal(row, value.toString());
+    } else {
         return false;
+    }
     if (problem) {
         Q_EMIT refused(problem);
         return false;
     }
-    rowChanged(index.row());
+    rowChanged(row);
     if (index.column() == WordColumn || index.column() == SealColumn)
         Q_EMIT wordsChanged();
     return true;
+}
+
+void LeagueRowsModel::remember(const QString& text, const std::function<void()>& redo,
+                               const std::function<void()>& undo, int row) {
+    if (!m_undo)
+        return;
+    const auto shown = [this, row] {
+        if (row < rowCount())
+            rowChanged(row);
+    };
+    m_undo->push(new FunctionCommand(
+        text,
+        [redo, shown] {
+            redo();
+            shown();
+            return true;
+        },
+        [undo, shown] {
+            undo();
+            shown();
+        }));
+}
+
+void LeagueRowsModel::insertRow(int at, LeagueRow row) {
+    at = std::clamp(at, 0, m_night.rowCount());
+    beginInsertRows({}, at, at);
+    m_night.insertRow(at, std::move(row));
+    m_picks.insert(m_picks.begin() + at, Pick{});
+    endInsertRows();
 }
 
 int LeagueRowsModel::addRow() {

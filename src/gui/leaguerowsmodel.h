@@ -6,7 +6,10 @@
 #include <QAbstractTableModel>
 #include <QFont>
 
+#include <functional>
 #include <vector>
+
+class QUndoStack;
 
 namespace clubdraw {
 
@@ -28,6 +31,7 @@ public:
     };
 
     explicit LeagueRowsModel(LeagueNight& night, QObject* parent = nullptr);
+    const LeagueNight& night() const { return m_night; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -40,11 +44,14 @@ public:
     // The row changes, through the league night.
     int addRow();
     LeagueProblem removeRow(int row);
+    void insertRow(int at, LeagueRow row);
     bool moveRow(int from, int to);
     // After the league night drew or replayed: every row afresh.
     void reload();
     // After the league night changed rows in place (a club left out is kept no more).
     void refreshRows();
+    // Renames and Keep become steps that can be undone there.
+    void setUndoStack(QUndoStack* undo) { m_undo = undo; }
     // Which club the landed ones are shown in.
     void setBoldFont(const QFont& font) { m_bold = font; }
 
@@ -69,10 +76,13 @@ private:
     };
 
     void rowChanged(int row);
+    void remember(const QString& text, const std::function<void()>& redo,
+                  const std::function<void()>& undo, int row);
 
     LeagueNight& m_night;
     std::vector<Pick> m_picks; // by row
     QFont m_bold;
+    QUndoStack* m_undo = nullptr;
 };
 
 } // namespace clubdraw

@@ -4,6 +4,7 @@
 #include "core/candidatepool.h"
 #include "core/drawnclubs.h"
 #include "core/runerror.h"
+#include "functioncommand.h"
 #include "pushbutton.h"
 
 #include <QGridLayout>
@@ -13,6 +14,7 @@
 #include <QListView>
 #include <QSortFilterProxyModel>
 #include <QToolButton>
+#include <QUndoStack>
 
 namespace clubdraw {
 
@@ -286,14 +288,34 @@ bool LeftOutPanel::putBack(const ClubIdentity& club) {
 
 void LeftOutPanel::leaveOutPicked() {
     const QModelIndex index = m_catalogueFilter->mapToSource(m_catalogueList->currentIndex());
-    if (index.isValid() && canChange())
-        leaveOut(m_catalogueModel->club(index.row()));
+    if (!index.isValid() || !canChange())
+        return;
+    const ClubIdentity club = m_catalogueModel->club(index.row());
+    //: Undo entry: %1 is a club
+    undoable(
+        tr("Leave out %1").arg(club.name),
+        [this, club] { return !m_file->list().contains(club) && leaveOut(club); },
+        [this, club] { putBack(club); });
 }
 
 void LeftOutPanel::putBackPicked() {
     const QModelIndex index = m_leftOutList->currentIndex();
-    if (index.isValid() && canChange())
-        putBack(ClubIdentity(m_leftOutModel->club(index.row())));
+    if (!index.isValid() || !canChange())
+        return;
+    const ClubIdentity club = m_leftOutModel->club(index.row());
+    //: Undo entry: %1 is a club
+    undoable(
+        tr("Put back %1").arg(club.name),
+        [this, club] { return m_file->list().contains(club) && putBack(club); },
+        [this, club] { leaveOut(club); });
+}
+
+void LeftOutPanel::undoable(const QString& text, const std::function<bool()>& change,
+                            const std::function<void()>& undo) {
+    if (m_undo)
+        m_undo->push(new FunctionCommand(text, change, undo));
+    else
+        change();
 }
 
 } // namespace clubdraw

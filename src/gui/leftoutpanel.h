@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -17,6 +18,7 @@ class QLineEdit;
 class QListView;
 class QPushButton;
 class QSortFilterProxyModel;
+class QUndoStack;
 
 namespace clubdraw {
 
@@ -85,6 +87,8 @@ public:
     // for putBack) is true.
     bool leaveOut(const ClubIdentity& club);
     bool putBack(const ClubIdentity& club);
+    // Leave out and Put back become steps that can be undone there.
+    void setUndoStack(QUndoStack* undo) { m_undo = undo; }
 
 public Q_SLOTS:
     // Reads the file again, as "Read the list again" does.
@@ -104,10 +108,13 @@ private:
     template <typename Change> bool through(Change&& change);
     void showState();
     void leaveOutPicked();
+    void undoable(const QString& text, const std::function<bool()>& change,
+                  const std::function<void()>& undo);
     void putBackPicked();
 
     const CatalogueLookup& m_lookup;
     std::unique_ptr<LeaveOutFile> m_file;
+    QUndoStack* m_undo = nullptr;
     QString m_noFolder; // why there is no file to keep the list in
 
     CatalogueClubsModel* m_catalogueModel = nullptr;

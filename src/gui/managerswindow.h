@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "core/candidatepool.h"
 #include "core/catalogue.h"
 #include "core/cataloguelookup.h"
 #include "core/clubsource.h"
@@ -10,26 +9,28 @@
 #include "core/revealschedule.h"
 #include "secondarywindow.h"
 
-#include <deque>
 #include <functional>
 
+class QAction;
 class QLabel;
 class QLineEdit;
+class QMenuBar;
 class QPushButton;
 class QRadioButton;
 class QShortcut;
-class QTableView;
-class QTimer;
+class QUndoStack;
 
 namespace clubdraw {
 
 class FairDrawBox;
+class LeagueReveal;
 class LeagueRowsModel;
+class LeagueRowsPanel;
 class LeftOutPanel;
 
 // League night: several managers each draw a different club, from the
 // nations of the main window or the divisions of the division window. The
-// rules are the league night's; this window shows it and wires its controls.
+// rules are the league night's; this window shows it and wires its parts.
 class ManagersWindow : public SecondaryWindow {
     Q_OBJECT
 public:
@@ -56,26 +57,17 @@ Q_SIGNALS:
     void revealFinished();
 
 private:
-    QWidget* buildManagers();
+    QMenuBar* buildMenu();
     QWidget* buildSource();
     QWidget* buildDraw();
-    void addShortcut(const QKeySequence& keys, const std::function<void()>& slot);
+    void wire();
     void countPool();
-    void addManager();
-    void removeManager();
-    void moveManager(int by);
     void startDraw(bool again);
     void replayCode();
     void showDraw();
-    void advanceReveal();
-    void skipReveal();
     void finishReveal();
-    void leaveOutRowClub();
+    void leaveOutRowClub(int row);
     void leftOutChanged();
-    void copyCode();
-    void copyResult();
-    int currentRow() const;
-    void setCurrentRow(int row);
     void updateButtons();
     void say(const QString& message);
     // Whether the next draw is the next round: rows are kept.
@@ -85,23 +77,17 @@ private:
     // Worked out on the first draw or code, not as the window opens.
     CatalogueLookup m_lookup;
     LeagueNight m_night;
-    RandomSource& m_random;
     Sources m_sources;
     bool m_countQueued = false;
-    RevealSchedule m_schedule;
-    CandidatePool m_revealPool;
-    std::deque<int> m_revealRows; // still to land, in order
 
+    QUndoStack* m_undo;
     LeagueRowsModel* m_model = nullptr;
+    LeagueReveal* m_reveal = nullptr;
+    LeagueRowsPanel* m_rows = nullptr;
     LeftOutPanel* m_leftOut = nullptr;
-    QTableView* m_table = nullptr;
-    QPushButton* m_addButton = nullptr;
-    QPushButton* m_renameButton = nullptr;
-    QPushButton* m_removeButton = nullptr;
-    QPushButton* m_upButton = nullptr;
-    QPushButton* m_downButton = nullptr;
-    QPushButton* m_leaveOutRowButton = nullptr;
-    QPushButton* m_showLeftOutButton = nullptr;
+    FairDrawBox* m_fair = nullptr;
+    QAction* m_undoAction = nullptr;
+    QAction* m_redoAction = nullptr;
     QRadioButton* m_nationsButton = nullptr;
     QLabel* m_poolLabel = nullptr;
     QLineEdit* m_wordsEdit = nullptr;
@@ -109,13 +95,11 @@ private:
     QPushButton* m_drawAgainButton = nullptr;
     QPushButton* m_skipButton = nullptr;
     QShortcut* m_skipShortcut = nullptr;
-    FairDrawBox* m_fair = nullptr;
     QLabel* m_proofLabel = nullptr;
     QLabel* m_messageLabel = nullptr;
     QLineEdit* m_codeEdit = nullptr;
     QPushButton* m_copyCodeButton = nullptr;
     QPushButton* m_copyResultButton = nullptr;
-    QTimer* m_timer = nullptr;
 };
 
 } // namespace clubdraw

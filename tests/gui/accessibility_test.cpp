@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/aboutwindow.h"
 #include "gui/divisionwindow.h"
+#include "gui/historywindow.h"
 #include "gui/mainwindow.h"
 #include "gui/managerswindow.h"
 #include "gui/printbox.h"
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -77,10 +79,13 @@ TEST_F(AccessibilityFixture, everyControlOfEveryWindowHasAName) {
     window.findChild<QPushButton*>(QStringLiteral("divisionWindowButton"))->click();
     window.findChild<QAction*>(QStringLiteral("severalManagersAction"))->trigger();
     window.managersWindow()->findChild<QPushButton*>(QStringLiteral("showLeftOutButton"))->click();
+    const QTemporaryDir dir;
+    HistoryWindow history(dir.filePath(QStringLiteral("history.txt")));
+    history.show();
     for (QWidget* top :
          {static_cast<QWidget*>(&window), static_cast<QWidget*>(window.divisionWindow()),
           static_cast<QWidget*>(window.aboutWindow()), static_cast<QWidget*>(window.thanksWindow()),
-          static_cast<QWidget*>(window.managersWindow())}) {
+          static_cast<QWidget*>(window.managersWindow()), static_cast<QWidget*>(&history)}) {
         ASSERT_NE(top, nullptr);
         for (QWidget* w : top->findChildren<QWidget*>()) {
             const bool control = qobject_cast<QAbstractButton*>(w) ||

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/leaveoutlist.h"
 #include "gui/leaguerowsmodel.h"
 #include "gui/mainwindow.h"
 #include "gui/managerswindow.h"
@@ -17,6 +18,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace clubdraw;
 using namespace clubdraw::testing;
@@ -198,6 +201,58 @@ TEST_F(ManagersFixture, aClubLeftOutIsNeverDrawnNorKept) {
         click(button("addManagerButton"));
     drawAndLand();
     EXPECT_FALSE(column(Column::ClubColumn).contains(leftOut));
+}
+
+// Every change the window makes to its rows and its list is a step that
+// Ctrl+Z undoes and Ctrl+Shift+Z redoes.
+TEST_F(ManagersFixture, everyChangeIsUndoneAndRedone) {
+    drawAndLand();
+    activate();
+    const auto state = [this] {
+        return column(Column::ManagerColumn).join(u'|') + u'#' +
+               QString::number(
+                   rows()->index(0, Column::KeepColumn).data(Qt::CheckStateRole).toInt()) +
+               u'#' + QString::number(LeaveOutList::read(leaveOutPath()).count());
+    };
+    const auto select = [this](int row) { table()->setCurrentIndex(rows()->index(row, 0)); };
+    const std::vector<std::pair<const char*, std::function<void()>>> changes{
+        {"keep",
+         [&] {
+             rows()->setData(rows()->index(0, Column::KeepColumn), Qt::Checked, Qt::CheckStateRole);
+         }},
+        {"leave out",
+         [&] {
+             select(1);
+             click(button("leaveOutRowButton"));
+         }},
+        {"rename",
+         [&] { rows()->setData(rows()->index(1, Column::ManagerColumn), QStringLiteral("Bo")); }},
+        {"move",
+         [&] {
+             select(0);
+             click(button("moveDownButton"));
+         }},
+        {"add", [&] { click(button("addManagerButton")); }},
+        {"remove",
+         [&] {
+             select(0);
+             click(button("removeManagerButton"));
+         }},
+    };
+    for (const auto& [name, change] : changes) {
+        const QString before = state();
+        change();
+        const QString after = state();
+        ASSERT_NE(after, before) << name;
+        QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(state(), before) << name;
+        QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(state(), after) << name;
+    }
+    // During a reveal nothing is undone under it.
+    click(button("drawButton"));
+    ASSERT_TRUE(window->isRevealing());
+    EXPECT_FALSE(child<QAction>(window.get(), "undoAction")->isEnabled());
 }
 
 // The main window hands over its choice; the menu opens one window.

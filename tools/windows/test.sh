@@ -135,15 +135,27 @@ check "Find random team lands on a club: $(sed -n 's/^Find random team: //p' "$r
 # the words' draw, then the window's code of its second draw replayed.
 managers=(--manager Ann --manager Bo --manager Cem --manager Dag)
 words=(draw --preset europe "${managers[@]}" --words "Round 1, 10 December")
-second=$(sed -n 's/^Code: //p' "$report" | tail -n 1)
-"$linux" "${words[@]}" | sed 's/ in .*//' >"$work/linux.out"
+second=$(sed -n 's/^Code: //p' "$report" | sed -n 2p)
+# The rows and the code of a printed result, as the window's report has them.
+rows() { grep -E '^(Ann|Bo|Cem|Dag|Setup|Code): ' | sed 's/ in .*//'; }
+"$linux" "${words[@]}" | rows >"$work/linux.out"
 check "the window's draw with agreed words is the command line's" \
   cmp -s "$work/linux.out" <(sed -n '2,6p' "$report")
-"$linux" draw --replay "$second" "${managers[@]}" | sed 's/ in .*//' >"$work/linux.out"
+"$linux" draw --replay "$second" "${managers[@]}" | rows >"$work/linux.out"
 check "draw --replay of the window's code gives the window's clubs" \
   cmp -s "$work/linux.out" <(sed -n '7,11p' "$report")
+# The fair draw at one computer: the same setup code, clubs and draw code.
+setup=$(sed -n 's/^Setup: //p' "$report")
+fair=(draw --preset europe "${managers[@]}" --word Ann=rain --word Bo=Tuesday --word Cem=blue
+  --word Dag=42 --setup "$setup")
+{ echo "Setup: $("$linux" draw --preset europe "${managers[@]}" --setup-only)"; "$linux" "${fair[@]}" |
+  rows | grep -v '^Setup: '; } >"$work/linux.out"
+check "the window's fair draw (setup $setup) is the command line's" \
+  cmp -s "$work/linux.out" <(sed -n '12,17p' "$report")
 same "the draw with agreed words" "${words[@]}"
 same "the window's code replayed" draw --replay "$second" "${managers[@]}"
+same "the fair draw" "${fair[@]}"
+same "the setup code" draw --preset europe "${managers[@]}" --setup-only
 
 echo "== The program's own window"
 # Waits for a visible window of that exact title; prints its id.
