@@ -240,7 +240,7 @@ private:
         };
         for (const auto& file : files) {
             try {
-                line(file.what, shownPath(places.pathOf(file.file)));
+                line(file.what, shownDataPath(places.pathOf(file.file)));
             } catch (const RunError& error) {
                 line(file.what, error.oneLine());
             }

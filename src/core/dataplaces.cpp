@@ -82,6 +82,15 @@ QString dataFileName(DataFile file) {
     return QLatin1String(catalogueFileName);
 }
 
+QString shownDataPath(const QString& path) {
+#ifdef Q_OS_WIN
+    // Qt names a registry key \HKEY_CURRENT_USER\..., which is no file.
+    if (path.startsWith(QStringLiteral("\\HKEY_")))
+        return path.mid(1);
+#endif
+    return shownPath(path);
+}
+
 QString DataPlaces::pathOf(DataFile file) const {
     if (isPortable())
         return QDir(m_portableFolder).filePath(dataFileName(file));

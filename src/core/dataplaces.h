@@ -58,4 +58,8 @@ private:
 // The file name of each, in whichever folder it goes.
 QString dataFileName(DataFile file);
 
+// A path of pathOf() as the user looks for it (shownPath()); a registry
+// key as reg.exe takes it, HKEY_CURRENT_USER\Software\...
+QString shownDataPath(const QString& path);
+
 } // namespace clubdraw

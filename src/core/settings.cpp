@@ -95,7 +95,7 @@ Settings& Settings::ofThisRun() {
 }
 
 QString Settings::location() const {
-    return shownPath(m_store->fileName());
+    return shownDataPath(m_store->fileName());
 }
 
 void Settings::checkReadable() {
