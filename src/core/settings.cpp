@@ -130,22 +130,27 @@ QString Settings::problem() const {
             .arg(location());
     case Unreadable::Format:
         return tr("Your settings %1 cannot be read, so the defaults are used; the file is left "
-                  "as it is until you change a setting")
-            .arg(location());
+                  "as it is until you change a setting, and then set aside as %2")
+            .arg(location(), shownPath(m_store->fileName() + QStringLiteral(".unreadable")));
     case Unreadable::Access:
         return tr("Your settings %1 cannot be opened, so the defaults are used").arg(location());
     }
     return {};
 }
 
+QVariant Settings::kept(Setting key) const {
+    // What Qt made of a file it could not read is no one's choice.
+    return m_unreadable == Unreadable::No ? m_store->value(keyName(key)) : QVariant();
+}
+
 void Settings::read(Setting key, LanguageChoice& value) const {
-    const QVariant stored = m_store->value(keyName(key));
+    const QVariant stored = kept(key);
     value = isText(stored) ? languageNamed(stored.toString()).value_or(LanguageChoice::FollowSystem)
                            : LanguageChoice::FollowSystem;
 }
 
 void Settings::read(Setting key, QStringList& value) const {
-    const QVariant stored = m_store->value(keyName(key));
+    const QVariant stored = kept(key);
     // An INI file keeps a list of one as plain text.
     QStringList names;
     if (isText(stored))
@@ -163,13 +168,13 @@ void Settings::read(Setting key, QStringList& value) const {
 }
 
 void Settings::read(Setting key, ClubSource::Kind& value) const {
-    const QVariant stored = m_store->value(keyName(key));
+    const QVariant stored = kept(key);
     value = isText(stored) && stored.toString() == divisionsText ? ClubSource::Kind::Divisions
                                                                  : ClubSource::Kind::Nations;
 }
 
 std::optional<int> Settings::level(Setting key) const {
-    const QVariant stored = m_store->value(keyName(key));
+    const QVariant stored = kept(key);
     if (!stored.isValid())
         return 0;
     if (!isText(stored))
@@ -192,10 +197,25 @@ void Settings::read(Setting key, int& value) const {
 }
 
 void Settings::read(Setting key, QByteArray& value) const {
-    const QVariant stored = m_store->value(keyName(key));
+    const QVariant stored = kept(key);
     if (stored.typeId() == QMetaType::QByteArray &&
         stored.toByteArray().size() <= maxKeptGeometryBytes)
         value = stored.toByteArray();
+}
+
+void Settings::setAsideUnreadable() {
+    // The first change starts afresh from the defaults the user saw; the
+    // file that could not be read stays beside it, for them to mend.
+    const QString path = m_store->fileName();
+    const QString aside = path + QStringLiteral(".unreadable");
+    if (QFileInfo::exists(aside))
+        QFile::remove(aside);
+    if (!QFile::rename(path, aside))
+        throw RunError(RunError::FileUnreadable, tr("Cannot write %1").arg(location()));
+    const QSettings::Format format = m_store->format();
+    m_store.reset();
+    m_store = std::make_unique<QSettings>(path, format);
+    m_unreadable = Unreadable::No;
 }
 
 QVariant Settings::encoded(LanguageChoice value) {
@@ -230,6 +250,8 @@ void Settings::write(Setting key, const QVariant& value) {
         else
             m_store->remove(name);
     };
+    if (m_unreadable == Unreadable::Format || m_unreadable == Unreadable::Access)
+        setAsideUnreadable();
     put(value);
     m_store->sync();
     if (m_store->status() != QSettings::NoError) {

@@ -85,7 +85,9 @@ public:
 private:
     Settings(std::unique_ptr<QSettings> store, bool usersOwn);
     void checkReadable();
+    void setAsideUnreadable();
 
+    QVariant kept(Setting key) const;
     void read(Setting key, LanguageChoice& value) const;
     void read(Setting key, QStringList& value) const;
     void read(Setting key, ClubSource::Kind& value) const;

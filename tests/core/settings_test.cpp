@@ -181,7 +181,8 @@ TEST(Settings, aValueThatIsNotWholeReadsAsTheDefault) {
 }
 
 // A start and a read say the file cannot be read, and keep it byte for
-// byte: the user may still mend it. Only a real change replaces it.
+// byte: the user may still mend it. Only a real change starts afresh, and
+// sets the file aside whole.
 TEST(Settings, aCorruptFileIsSaidAndKeptUntilAValueChanges) {
     const QByteArray rows[] = {
         QByteArray("language=nb\n\0\x01\xff\xfe[league\nmanagers=Ann\n", 31),
@@ -195,8 +196,9 @@ TEST(Settings, aCorruptFileIsSaidAndKeptUntilAValueChanges) {
         {
             Settings start(file);
             EXPECT_FALSE(start.problem().isEmpty()) << corrupt.toStdString();
-            static_cast<void>(start.get<Setting::Language>());
-            static_cast<void>(start.get<Setting::LeagueManagers>());
+            // Read as the defaults, not as Qt's guess at the file.
+            EXPECT_EQ(start.get<Setting::Language>(), LanguageChoice::FollowSystem);
+            EXPECT_TRUE(start.get<Setting::LeagueManagers>().isEmpty());
             static_cast<void>(start.get<Setting::LeagueSource>());
             static_cast<void>(start.get<Setting::LeagueLevelFrom>());
             static_cast<void>(start.get<Setting::LeagueWindowGeometry>());
@@ -209,6 +211,8 @@ TEST(Settings, aCorruptFileIsSaidAndKeptUntilAValueChanges) {
         const Settings next(file);
         EXPECT_TRUE(next.problem().isEmpty());
         EXPECT_EQ(next.get<Setting::LeagueSource>(), ClubSource::Kind::Divisions);
+        EXPECT_EQ(next.get<Setting::Language>(), LanguageChoice::FollowSystem);
+        EXPECT_EQ(bytesOf(file + QStringLiteral(".unreadable")), corrupt);
     }
 }
 
