@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QMetaType>
 #include <QSettings>
+#include <QStringDecoder>
 #include <QStringTokenizer>
 
 #include <algorithm>
@@ -45,9 +46,13 @@ constexpr qint64 maxSettingsBytes = 1024 * 1024;
 // Whether the bytes are an INI file as far as the eye can tell. Qt reads
 // almost anything without a word, and would then write its guess over it.
 bool looksLikeIni(const QByteArray& bytes) {
-    const QString text = QString::fromUtf8(bytes);
-    if (text.toUtf8() != bytes)
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8(bytes);
+    if (utf8.hasError())
         return false;
+    // As an editor may save it; Qt skips the mark.
+    if (text.startsWith(QChar::ByteOrderMark))
+        text.remove(0, 1);
     for (const QStringView line : QStringTokenizer(text, u'\n')) {
         if (std::any_of(line.begin(), line.end(), [](QChar c) {
                 return c.category() == QChar::Other_Control && c != u'\t' && c != u'\r';

@@ -170,9 +170,11 @@ TEST(Settings, aValueThatIsNotWholeReadsAsTheDefault) {
     // Beside them, whole values of the same kinds are taken.
     const QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("clubdraw.ini"));
-    ASSERT_TRUE(writeBytes(file, "language=nb\n[league]\nmanagers=Ann, Bo\nsource=divisions\n"
-                                 "levelFrom=3\n"));
+    // As an editor may save it: a byte-order mark, CR LF, a comment.
+    ASSERT_TRUE(writeBytes(file, "\xef\xbb\xbflanguage=nb\r\n; mine\r\n[league]\r\n"
+                                 "managers=Ann, Bo\r\nsource=divisions\r\nlevelFrom=3\r\n"));
     const Settings good(file);
+    EXPECT_TRUE(good.problem().isEmpty());
     EXPECT_EQ(good.get<Setting::Language>(), LanguageChoice::NorwegianBokmal);
     EXPECT_EQ(good.get<Setting::LeagueManagers>(), (QStringList{"Ann", "Bo"}));
     EXPECT_EQ(good.get<Setting::LeagueSource>(), ClubSource::Kind::Divisions);
