@@ -149,6 +149,11 @@
         <source>%1 holds a double quote, which no quoted text can hold: it stands unquoted, and may be a quote meant to open or close one</source>
         <translation>%1 inneholder et anførselstegn, som ingen tekst i anførselstegn kan inneholde: teksten står uten anførselstegn, og tegnet var kanskje ment å åpne eller lukke en</translation>
     </message>
+    <message>
+        <source>the division %1 of the nation %2 belongs to no level (its level text %3 holds no level number): a draw by level never takes it</source>
+        <extracomment>%3 is the level text, such as &quot;(level 1)&quot;</extracomment>
+        <translation>divisjonen %1 i landet %2 hører ikke til noe nivå (nivåteksten %3 har ikke noe nivåtall): en trekning etter nivå tar den aldri med</translation>
+    </message>
 </context>
 <context>
     <name>CatalogueCommand</name>
@@ -707,82 +712,90 @@ Oppgi land (--nation, --preset) eller divisjoner (--division), ikke begge.</tran
     </message>
     <message>
         <source>Derive the seed from one text agreed before the draw: the same words give the same clubs, so it is fair only if nobody brought the words from home.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lag frøet av én tekst dere ble enige om før trekningen: de samme ordene gir de samme lagene, så trekningen er rettferdig bare hvis ingen hadde ordene klare på forhånd.</translation>
     </message>
     <message>
         <source>A manager&apos;s word for a draw that nobody can steer, as NAME=WORD; every manager drawn gives one. Repeatable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordet til en manager, for en trekning ingen kan påvirke, som NAME=WORD; hver manager det trekkes for, gir ett. Kan gjentas.</translation>
     </message>
     <message>
         <source>The seal a manager posted before the word, as NAME=SEAL; a word that does not match it is refused. Repeatable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seglet en manager la ut før ordet, som NAME=SEAL; et ord som ikke stemmer med det, avvises. Kan gjentas.</translation>
     </message>
     <message>
         <source>A text known only after every word is posted, such as lottery numbers; it joins the words in the seed.</source>
-        <translation type="unfinished"></translation>
+        <translation>En tekst som først er kjent etter at alle ordene er lagt ut, for eksempel lottotall; den inngår sammen med ordene i frøet.</translation>
     </message>
     <message>
         <source>The setup code posted before the words: refuse the draw if this draw&apos;s setup is another.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oppsettskoden som ble lagt ut før ordene: avvis trekningen hvis denne trekningens oppsett er et annet.</translation>
     </message>
     <message>
         <source>Print the setup code of the draw and draw nothing: post it before anyone gives a word.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv ut oppsettskoden til trekningen uten å trekke noe: legg den ut før noen gir et ord.</translation>
     </message>
     <message>
         <source>--word and --seal give the seed; --words, --seed and --replay cannot come with them</source>
-        <translation type="unfinished"></translation>
+        <translation>--word og --seal gir frøet; --words, --seed og --replay kan ikke brukes sammen med dem</translation>
     </message>
     <message>
         <source>--public-value and --setup are for a draw by every manager&apos;s word: give each manager&apos;s --word</source>
-        <translation type="unfinished"></translation>
+        <translation>--public-value og --setup gjelder en trekning med ord fra hver manager: oppgi --word for hver manager</translation>
     </message>
     <message>
         <source>--setup-only prints the setup before any word: give no --word, --seal or --replay</source>
-        <translation type="unfinished"></translation>
+        <translation>--setup-only skriver ut oppsettet før noe ord er gitt: ikke oppgi --word, --seal eller --replay</translation>
     </message>
     <message>
         <source>--replay wants a code, not an empty text</source>
-        <translation type="unfinished">--replay trenger en kode, ikke en tom tekst</translation>
+        <translation>--replay trenger en kode, ikke en tom tekst</translation>
     </message>
     <message>
         <source>--manager %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--manager %1: %2</translation>
     </message>
     <message>
         <source>the setup code %1 is not this draw&apos;s: the managers, their order, the clubs left out, what is drawn from or the catalogue differ</source>
-        <translation type="unfinished"></translation>
+        <translation>oppsettskoden %1 hører ikke til denne trekningen: managerne, rekkefølgen deres, de utelatte lagene, hva det trekkes fra eller lagfilen avviker</translation>
+    </message>
+    <message>
+        <source>Draw only from the divisions of these levels of the pyramid: one level (3), a range (2-5), from a level down (3-) or up to one (-2).</source>
+        <translation>Trekk bare fra divisjonene på disse nivåene i pyramiden: ett nivå (3), et spenn (2-5), fra et nivå og nedover (3-) eller opp til et nivå (-2).</translation>
+    </message>
+    <message>
+        <source>--level wants a level or a range of levels such as 3, 2-5, 3- or -2, the first not past the second, not &apos;%1&apos;</source>
+        <translation>--level krever et nivå eller et spenn av nivåer som 3, 2-5, 3- eller -2, det første ikke over det andre, ikke «%1»</translation>
     </message>
 </context>
 <context>
     <name>FairText</name>
     <message>
         <source>The draw holds: round %1 is what every manager&apos;s word made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trekningen holder: runde %1 er det ordene til alle managerne ga.</translation>
     </message>
     <message>
         <source>The draw code is of a draw without every manager&apos;s word: it proves nothing about who chose the result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trekningskoden er fra en trekning uten ord fra hver manager: den beviser ingenting om hvem som valgte resultatet.</translation>
     </message>
     <message>
         <source>The managers named are not the rows of the draw code.</source>
-        <translation type="unfinished"></translation>
+        <translation>De oppgitte managerne er ikke radene i trekningskoden.</translation>
     </message>
     <message>
         <source>The setup code does not match the draw: the managers, their order, the round, the clubs kept or left out, or the catalogue differ.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oppsettskoden stemmer ikke med trekningen: managerne, rekkefølgen deres, runden, de beholdte eller utelatte lagene eller lagfilen avviker.</translation>
     </message>
     <message>
         <source>%1 has no word.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 har ikke noe ord.</translation>
     </message>
     <message>
         <source>%1&apos;s word does not match %1&apos;s seal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordet til %1 stemmer ikke med seglet til %1.</translation>
     </message>
     <message>
         <source>The draw code&apos;s seed did not come from these words.</source>
-        <translation type="unfinished"></translation>
+        <translation>Frøet i trekningskoden kom ikke fra disse ordene.</translation>
     </message>
 </context>
 <context>
@@ -871,94 +884,94 @@ nyeste først: tidspunkt, runde, managere og lag, og kode.</translation>
     <name>LeagueNight</name>
     <message>
         <source>Manager %1</source>
-        <translation type="unfinished">Manager %1</translation>
+        <translation>Manager %1</translation>
     </message>
     <message>
         <source>A manager&apos;s name needs something that can be seen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Navnet på en manager må inneholde noe som kan ses.</translation>
     </message>
     <message>
         <source>A manager&apos;s name cannot hold control characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Navnet på en manager kan ikke inneholde kontrolltegn.</translation>
     </message>
     <message>
         <source>Two rows cannot both be named &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>To rader kan ikke begge hete «%1».</translation>
     </message>
     <message numerus="yes">
         <source>A league needs at least %n manager(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>En liga trenger minst %n manager.</numerusform>
+            <numerusform>En liga trenger minst %n managere.</numerusform>
         </translation>
     </message>
     <message>
         <source>Only a club that was drawn, and is not left out, can be kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bare et lag som er trukket, og som ikke er utelatt, kan beholdes.</translation>
     </message>
     <message>
         <source>No nation is ticked in the main window.</source>
-        <translation type="unfinished">Ingen land er krysset av i hovedvinduet.</translation>
+        <translation>Ingen land er krysset av i hovedvinduet.</translation>
     </message>
     <message>
         <source>No division is selected in the division window.</source>
-        <translation type="unfinished">Ingen divisjon er valgt i divisjonsvinduet.</translation>
+        <translation>Ingen divisjon er valgt i divisjonsvinduet.</translation>
     </message>
     <message>
         <source>Every row is kept: there is nothing to draw.</source>
-        <translation type="unfinished">Alle radene beholdes: det er ingenting å trekke.</translation>
+        <translation>Alle radene beholdes: det er ingenting å trekke.</translation>
     </message>
     <message>
         <source>Only %1 to draw from for %2: nothing was drawn.</source>
         <extracomment>%1 is &quot;N clubs&quot;, %2 is &quot;N managers&quot;</extracomment>
-        <translation type="unfinished">Bare %1 å trekke fra til %2: ingenting ble trukket.</translation>
+        <translation>Bare %1 å trekke fra til %2: ingenting ble trukket.</translation>
     </message>
     <message numerus="yes">
         <source>%n club(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n lag</numerusform>
             <numerusform>%n lag</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n manager(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n manager</numerusform>
             <numerusform>%n managere</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The Normal database has %n.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Normal-databasen har %n lag.</numerusform>
+            <numerusform>Normal-databasen har %n lag.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Only %n club(s) to draw from, and a draw needs %1 or more: nothing was drawn.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Bare %n lag å trekke fra, og en trekning trenger %1 eller flere: ingenting ble trukket.</numerusform>
+            <numerusform>Bare %n lag å trekke fra, og en trekning trenger %1 eller flere: ingenting ble trukket.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 has no word yet: every manager whose row is drawn adds one.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 har ikke noe ord ennå: hver manager det trekkes for, legger inn ett.</translation>
     </message>
     <message>
         <source>%1&apos;s word does not match %1&apos;s seal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordet til %1 stemmer ikke med seglet til %1.</translation>
     </message>
     <message>
         <source>%1&apos;s seal is mistyped: its check does not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seglet til %1 er skrevet feil: kontrollsummen stemmer ikke.</translation>
     </message>
     <message numerus="yes">
         <source>The code is for %n manager(s), not %1.</source>
         <extracomment>%1 is the number of managers named</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Koden gjelder %n manager, ikke %1.</numerusform>
+            <numerusform>Koden gjelder %n managere, ikke %1.</numerusform>
         </translation>
     </message>
 </context>
@@ -972,49 +985,49 @@ nyeste først: tidspunkt, runde, managere og lag, og kode.</translation>
     <message>
         <source>%1 in %2</source>
         <extracomment>A drawn club, then its division line: &quot;Ajax in Holland, Eredivisie (level 1)&quot;</extracomment>
-        <translation type="unfinished">%1 i %2</translation>
+        <translation>%1 i %2</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>A manager&apos;s row: the manager, then the drawn club&apos;s line</extracomment>
-        <translation type="unfinished">%1: %2</translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Round %1</source>
         <extracomment>Above a draw&apos;s result: how many draws of the evening came before</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Runde %1</translation>
     </message>
     <message>
         <source>Setup: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Oppsett: %1</translation>
     </message>
     <message>
         <source>%1&apos;s word: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordet til %1: %2</translation>
     </message>
     <message>
         <source>%1&apos;s word: %2, seal: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordet til %1: %2, segl: %3</translation>
     </message>
     <message>
         <source>Public value: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Offentlig verdi: %1</translation>
     </message>
     <message>
         <source>Drawn from every manager&apos;s word: clubdraw verify checks that nobody chose the result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trukket med ord fra hver manager: clubdraw verify kontrollerer at ingen valgte resultatet.</translation>
     </message>
     <message>
         <source>Agreed words: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Avtalte ord: %1</translation>
     </message>
     <message>
         <source>Drawn from one shared word: fair only if nobody brought it from home.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trukket med avtalte ord: rettferdig bare hvis ingen hadde dem klare på forhånd.</translation>
     </message>
     <message>
         <source>Drawn by this computer alone: nothing shows it was not drawn again until someone liked it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trukket av denne datamaskinen alene: ingenting viser at det ikke ble trukket på nytt til noen likte resultatet.</translation>
     </message>
 </context>
 <context>
@@ -1094,25 +1107,35 @@ nyeste først: tidspunkt, runde, managere og lag, og kode.</translation>
         </translation>
     </message>
     <message>
-        <source>Prints the nations or divisions that can be drawn, as --nation and
---division take them, with their numbers of clubs.</source>
-        <translation>Skriver ut landene eller divisjonene som kan trekkes, slik --nation og
---division tar dem, med antall lag.</translation>
-    </message>
-    <message>
         <source>cannot list &apos;%1&apos;, only nations or divisions%2</source>
         <translation>kan ikke liste opp «%1», bare nations eller divisions%2</translation>
+    </message>
+    <message>
+        <source>Prints the nations or divisions that can be drawn, as --nation and
+--division take them, with their numbers of clubs; divisions with their
+levels, as --level takes them.</source>
+        <translation>Skriver ut landene eller divisjonene som kan trekkes, slik --nation og
+--division tar dem, med antall lag; divisjonene med nivået sitt, slik
+--level tar det.</translation>
+    </message>
+    <message>
+        <source>level %1</source>
+        <translation>nivå %1</translation>
+    </message>
+    <message>
+        <source>no level</source>
+        <translation>uten nivå</translation>
     </message>
 </context>
 <context>
     <name>ManagerValues</name>
     <message>
         <source>--%1 %2 names no manager of the draw: give NAME=VALUE with a --manager&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 %2 nevner ingen manager i trekningen: oppgi NAME=VALUE med et navn fra --manager</translation>
     </message>
     <message>
         <source>--%1 is given twice for %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 er oppgitt to ganger for %2</translation>
     </message>
 </context>
 <context>
@@ -1420,45 +1443,46 @@ nyeste først: tidspunkt, runde, managere og lag, og kode.</translation>
     <name>SealCommand</name>
     <message>
         <source>make a secret word and its seal</source>
-        <translation type="unfinished"></translation>
+        <translation>lag et hemmelig ord med segl</translation>
     </message>
     <message>
         <source>Makes a manager a secret word, and the seal that binds it to the setup and the
 name. Post the seal; keep the word until every manager&apos;s seal is in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lager et hemmelig ord til en manager, og seglet som binder det til oppsettet og
+navnet. Legg ut seglet; hold ordet for deg selv til alle seglene er inne.</translation>
     </message>
     <message>
         <source>The setup code the host posted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oppsettskoden verten la ut.</translation>
     </message>
     <message>
         <source>Your name, as the setup has it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Navnet ditt, slik det står i oppsettet.</translation>
     </message>
     <message>
         <source>Make a secret word and its seal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lag et hemmelig ord med segl.</translation>
     </message>
     <message>
         <source>seal wants --setup and --manager</source>
-        <translation type="unfinished"></translation>
+        <translation>seal krever --setup og --manager</translation>
     </message>
     <message>
         <source>the setup code %1 is mistyped: its check does not match</source>
-        <translation type="unfinished"></translation>
+        <translation>oppsettskoden %1 er skrevet feil: kontrollsummen stemmer ikke</translation>
     </message>
     <message>
         <source>--manager wants a name, not an empty one</source>
-        <translation type="unfinished">--manager trenger et navn, ikke et tomt</translation>
+        <translation>--manager trenger et navn, ikke et tomt</translation>
     </message>
     <message>
         <source>Word: %1</source>
         <extracomment>The secret word `clubdraw seal` made; kept until every seal is in</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ord: %1</translation>
     </message>
     <message>
         <source>Seal: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Segl: %1</translation>
     </message>
 </context>
 <context>
@@ -1502,48 +1526,49 @@ name. Post the seal; keep the word until every manager&apos;s seal is in.</sourc
     <name>VerifyCommand</name>
     <message>
         <source>check a draw made from every manager&apos;s word</source>
-        <translation type="unfinished"></translation>
+        <translation>kontroller en trekning gjort med ord fra hver manager</translation>
     </message>
     <message>
         <source>Recomputes the seed from the setup and every manager&apos;s word, checks each seal,
 and replays the draw code. Says which check fails, if any.</source>
-        <translation type="unfinished"></translation>
+        <translation>Regner ut frøet på nytt fra oppsettet og hver managers ord, kontrollerer hvert
+segl og spiller av trekningskoden. Sier hvilken kontroll som feiler, om noen.</translation>
     </message>
     <message>
         <source>The setup code posted before the words.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oppsettskoden som ble lagt ut før ordene.</translation>
     </message>
     <message>
         <source>The draw code of the result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trekningskoden til resultatet.</translation>
     </message>
     <message>
         <source>A manager, in row order. Repeatable.</source>
-        <translation type="unfinished"></translation>
+        <translation>En manager, i radrekkefølge. Kan gjentas.</translation>
     </message>
     <message>
         <source>A manager&apos;s word, as NAME=WORD. Repeatable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordet til en manager, som NAME=WORD. Kan gjentas.</translation>
     </message>
     <message>
         <source>A manager&apos;s seal, as NAME=SEAL, where there was one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seglet til en manager, som NAME=SEAL, der det fantes ett.</translation>
     </message>
     <message>
         <source>The public value, where there was one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den offentlige verdien, der det fantes en.</translation>
     </message>
     <message>
         <source>The clubs left out, as the draw had them.</source>
-        <translation type="unfinished"></translation>
+        <translation>De utelatte lagene, slik trekningen hadde dem.</translation>
     </message>
     <message>
         <source>Check a draw made from every manager&apos;s word.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontroller en trekning gjort med ord fra hver manager.</translation>
     </message>
     <message>
         <source>verify wants --setup, --code and every --manager</source>
-        <translation type="unfinished"></translation>
+        <translation>verify krever --setup, --code og hver --manager</translation>
     </message>
 </context>
 <context>
@@ -1659,60 +1684,60 @@ and replays the draw code. Says which check fails, if any.</source>
     <name>clubdraw::FairDrawBox</name>
     <message>
         <source>A draw nobody can steer</source>
-        <translation type="unfinished"></translation>
+        <translation>En trekning ingen kan påvirke</translation>
     </message>
     <message>
         <source>Post it before anyone adds a word: it fixes everything the draw depends on</source>
-        <translation type="unfinished"></translation>
+        <translation>Legg den ut før noen legger inn et ord: den låser alt trekningen avhenger av</translation>
     </message>
     <message>
         <source>Setup code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Oppsettskode:</translation>
     </message>
     <message>
         <source>Setup code</source>
-        <translation type="unfinished"></translation>
+        <translation>Oppsettskode</translation>
     </message>
     <message>
         <source>Copy setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopier oppsett</translation>
     </message>
     <message>
         <source>Make a seal…</source>
-        <translation type="unfinished"></translation>
+        <translation>Lag et segl…</translation>
     </message>
     <message>
         <source>Make a secret word and its seal, for a draw over a chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Lag et hemmelig ord med segl, til en trekning over chat</translation>
     </message>
     <message>
         <source>optional, for example Saturday&apos;s lottery numbers</source>
         <extracomment>Example of a public value that is known only after every word is in</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>valgfritt, for eksempel lørdagens lottotall</translation>
     </message>
     <message>
         <source>Public value:</source>
-        <translation type="unfinished"></translation>
+        <translation>Offentlig verdi:</translation>
     </message>
     <message>
         <source>Public value</source>
-        <translation type="unfinished"></translation>
+        <translation>Offentlig verdi</translation>
     </message>
     <message>
         <source>A text known only after every word is posted; it joins the words in the seed</source>
-        <translation type="unfinished"></translation>
+        <translation>En tekst som først er kjent etter at alle ordene er lagt ut; den inngår sammen med ordene i frøet</translation>
     </message>
     <message>
         <source>For a draw nobody can steer, each manager types a word in their row (F3 opens the next one), unseen by the others.</source>
-        <translation type="unfinished"></translation>
+        <translation>For en trekning ingen kan påvirke, skriver hver manager et ord i sin rad (F3 åpner neste) uten at de andre ser det.</translation>
     </message>
     <message>
         <source>%1&apos;s turn: type your word (F3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Din tur, %1: skriv ordet ditt (F3).</translation>
     </message>
     <message>
         <source>Every manager&apos;s word is in: Draw uses them all.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle managerne har lagt inn ordet sitt: «Trekk» bruker alle ordene.</translation>
     </message>
 </context>
 <context>
@@ -1859,46 +1884,207 @@ and replays the draw code. Says which check fails, if any.</source>
     </message>
 </context>
 <context>
+    <name>clubdraw::LeagueDrawBox</name>
+    <message>
+        <source>The draw</source>
+        <translation>Trekningen</translation>
+    </message>
+    <message>
+        <source>for example “Round 1, 10 December”</source>
+        <extracomment>Example of words the players agree on before a draw</extracomment>
+        <translation>for eksempel «Runde 1, 10. desember»</translation>
+    </message>
+    <message>
+        <source>Optional: one text agreed before the draw; fair only if nobody brought it from home</source>
+        <translation>Valgfritt: én tekst dere blir enige om før trekningen; rettferdig bare hvis ingen hadde den med hjemmefra</translation>
+    </message>
+    <message>
+        <source>Agreed words:</source>
+        <translation>Avtalte ord:</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <translation>Trekk</translation>
+    </message>
+    <message>
+        <source>Draw again</source>
+        <translation>Trekk på nytt</translation>
+    </message>
+    <message>
+        <source>Draw new clubs for the rows not kept</source>
+        <translation>Trekk nye lag til radene som ikke beholdes</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Hopp over</translation>
+    </message>
+    <message>
+        <source>Show every club at once (Esc)</source>
+        <translation>Vis alle lagene med en gang (Esc)</translation>
+    </message>
+    <message>
+        <source>History…</source>
+        <translation>Historikk …</translation>
+    </message>
+    <message>
+        <source>The league&apos;s earlier draws</source>
+        <translation>Ligaens tidligere trekninger</translation>
+    </message>
+    <message>
+        <source>Copy the result</source>
+        <translation>Kopier resultatet</translation>
+    </message>
+    <message>
+        <source>The code of the latest draw; type another code and replay it</source>
+        <translation>Koden til den siste trekningen; skriv inn en annen kode og spill den av på nytt</translation>
+    </message>
+    <message>
+        <source>Copy code</source>
+        <translation>Kopier koden</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation>Spill av</translation>
+    </message>
+    <message>
+        <source>Draw again what the code says</source>
+        <translation>Trekk på nytt det koden sier</translation>
+    </message>
+    <message>
+        <source>Draw code:</source>
+        <translation>Trekningskode:</translation>
+    </message>
+</context>
+<context>
     <name>clubdraw::LeagueRowsModel</name>
     <message>
         <source>No word from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen ord fra %1</translation>
     </message>
     <message>
         <source>%1&apos;s word is in</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordet til %1 er lagt inn</translation>
     </message>
     <message>
         <source>Keep %1&apos;s club</source>
-        <extracomment>Accessible name of a row&apos;s keep box</extracomment>
-        <translation type="unfinished">Behold laget til %1</translation>
+        <extracomment>Accessible name of a row&apos;s keep box
+----------
+Undo entry: a row&apos;s Keep box ticked or unticked</extracomment>
+        <translation>Behold laget til %1</translation>
     </message>
     <message>
         <source>Manager</source>
-        <translation type="unfinished">Manager</translation>
+        <translation>Manager</translation>
     </message>
     <message>
         <source>Club</source>
-        <translation type="unfinished">Lag</translation>
+        <translation>Lag</translation>
     </message>
     <message>
         <source>Division</source>
-        <translation type="unfinished">Divisjon</translation>
+        <translation>Divisjon</translation>
     </message>
     <message>
         <source>Keep</source>
         <extracomment>Column of the rows a new draw leaves as they are</extracomment>
-        <translation type="unfinished">Behold</translation>
+        <translation>Behold</translation>
     </message>
     <message>
         <source>Word</source>
         <extracomment>Column of each manager&apos;s secret word for a fair draw</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ord</translation>
     </message>
     <message>
         <source>Seal</source>
         <extracomment>Column of the seal a manager posted before their word</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Segl</translation>
+    </message>
+    <message>
+        <source>Rename %1</source>
+        <translation>Gi %1 nytt navn</translation>
+    </message>
+</context>
+<context>
+    <name>clubdraw::LeagueRowsPanel</name>
+    <message>
+        <source>Managers</source>
+        <translation>Managere</translation>
+    </message>
+    <message>
+        <source>Managers and their clubs</source>
+        <translation>Managere og lagene deres</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <extracomment>Accessible name of the table&apos;s row of column titles</extracomment>
+        <translation>Kolonner</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Legg til</translation>
+    </message>
+    <message>
+        <source>Add a manager at the end (Insert)</source>
+        <translation>Legg til en manager nederst (Insert)</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Gi nytt navn</translation>
+    </message>
+    <message>
+        <source>Rename the highlighted manager (F2)</source>
+        <translation>Gi den markerte manageren nytt navn (F2)</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Fjern</translation>
+    </message>
+    <message>
+        <source>Remove the highlighted manager (Delete)</source>
+        <translation>Fjern den markerte manageren (Delete)</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Flytt opp</translation>
+    </message>
+    <message>
+        <source>Move the highlighted manager up (Ctrl+Up)</source>
+        <translation>Flytt den markerte manageren opp (Ctrl+Pil opp)</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Flytt ned</translation>
+    </message>
+    <message>
+        <source>Move the highlighted manager down (Ctrl+Down)</source>
+        <translation>Flytt den markerte manageren ned (Ctrl+Pil ned)</translation>
+    </message>
+    <message>
+        <source>Leave this club out</source>
+        <translation>Utelat dette laget</translation>
+    </message>
+    <message>
+        <source>Leave the highlighted manager&apos;s club out of every draw from now on</source>
+        <translation>Utelat laget til den markerte manageren fra alle trekninger heretter</translation>
+    </message>
+    <message>
+        <source>Clubs left out…</source>
+        <translation>Utelatte lag…</translation>
+    </message>
+    <message>
+        <source>Add a manager</source>
+        <extracomment>Undo entry</extracomment>
+        <translation>Legg til en manager</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <extracomment>Undo entry: %1 is the manager&apos;s name</extracomment>
+        <translation>Fjern %1</translation>
+    </message>
+    <message>
+        <source>Move %1</source>
+        <extracomment>Undo entry: %1 is the manager&apos;s name</extracomment>
+        <translation>Flytt %1</translation>
     </message>
 </context>
 <context>
@@ -1960,6 +2146,37 @@ and replays the draw code. Says which check fails, if any.</source>
     <message>
         <source>The list of clubs left out cannot be read, so no club is left out until it is mended; it stays as it is. %1</source>
         <translation>Listen over utelatte lag kan ikke leses, så ingen lag utelates før den er rettet; den blir stående som den er. %1</translation>
+    </message>
+    <message>
+        <source>Leave out %1</source>
+        <extracomment>Undo entry: %1 is a club</extracomment>
+        <translation>Utelat %1</translation>
+    </message>
+    <message>
+        <source>Put back %1</source>
+        <extracomment>Undo entry: %1 is a club</extracomment>
+        <translation>Ta med %1 igjen</translation>
+    </message>
+</context>
+<context>
+    <name>clubdraw::LevelRangeBox</name>
+    <message>
+        <source>any</source>
+        <extracomment>A spin&apos;s lowest value: this end of the range of levels is open</extracomment>
+        <translation>alle</translation>
+    </message>
+    <message>
+        <source>From level</source>
+        <translation>Fra nivå</translation>
+    </message>
+    <message>
+        <source>To level</source>
+        <translation>Til nivå</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <extracomment>Between the two spins: from level [1] to [5]</extracomment>
+        <translation>til</translation>
     </message>
 </context>
 <context>
@@ -2067,67 +2284,6 @@ and replays the draw code. Says which check fails, if any.</source>
         <translation>Flere managere</translation>
     </message>
     <message>
-        <source>Managers</source>
-        <translation>Managere</translation>
-    </message>
-    <message>
-        <source>Managers and their clubs</source>
-        <translation>Managere og lagene deres</translation>
-    </message>
-    <message>
-        <source>Columns</source>
-        <extracomment>Accessible name of the table&apos;s row of column titles</extracomment>
-        <translation>Kolonner</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Legg til</translation>
-    </message>
-    <message>
-        <source>Rename</source>
-        <translation>Gi nytt navn</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Fjern</translation>
-    </message>
-    <message>
-        <source>Move up</source>
-        <translation>Flytt opp</translation>
-    </message>
-    <message>
-        <source>Move down</source>
-        <translation>Flytt ned</translation>
-    </message>
-    <message>
-        <source>Leave this club out</source>
-        <translation>Utelat dette laget</translation>
-    </message>
-    <message>
-        <source>Add a manager at the end (Insert)</source>
-        <translation>Legg til en manager nederst (Insert)</translation>
-    </message>
-    <message>
-        <source>Rename the highlighted manager (F2)</source>
-        <translation>Gi den markerte manageren nytt navn (F2)</translation>
-    </message>
-    <message>
-        <source>Remove the highlighted manager (Delete)</source>
-        <translation>Fjern den markerte manageren (Delete)</translation>
-    </message>
-    <message>
-        <source>Move the highlighted manager up (Ctrl+Up)</source>
-        <translation>Flytt den markerte manageren opp (Ctrl+Pil opp)</translation>
-    </message>
-    <message>
-        <source>Move the highlighted manager down (Ctrl+Down)</source>
-        <translation>Flytt den markerte manageren ned (Ctrl+Pil ned)</translation>
-    </message>
-    <message>
-        <source>Leave the highlighted manager&apos;s club out of every draw from now on</source>
-        <translation>Utelat laget til den markerte manageren fra alle trekninger heretter</translation>
-    </message>
-    <message>
         <source>Where the clubs come from</source>
         <translation>Hvor lagene hentes fra</translation>
     </message>
@@ -2139,67 +2295,6 @@ and replays the draw code. Says which check fails, if any.</source>
         <source>The divisions selected in the division window</source>
         <translation>Divisjonene som er valgt i divisjonsvinduet</translation>
     </message>
-    <message>
-        <source>Draw</source>
-        <translation>Trekk</translation>
-    </message>
-    <message>
-        <source>for example “Round 1, 10 December”</source>
-        <extracomment>Example of words the players agree on before a draw</extracomment>
-        <translation>for eksempel «Runde 1, 10. desember»</translation>
-    </message>
-    <message>
-        <source>Optional: words agreed before the draw; the same words draw the same clubs</source>
-        <translation>Valgfritt: ord dere er enige om før trekningen; de samme ordene trekker de samme lagene</translation>
-    </message>
-    <message>
-        <source>Agreed words:</source>
-        <translation>Avtalte ord:</translation>
-    </message>
-    <message>
-        <source>Draw again</source>
-        <translation>Trekk på nytt</translation>
-    </message>
-    <message>
-        <source>Draw new clubs for the rows not kept</source>
-        <translation>Trekk nye lag til radene som ikke beholdes</translation>
-    </message>
-    <message>
-        <source>Skip</source>
-        <translation>Hopp over</translation>
-    </message>
-    <message>
-        <source>Show every club at once (Esc)</source>
-        <translation>Vis alle lagene med en gang (Esc)</translation>
-    </message>
-    <message>
-        <source>Copy the result</source>
-        <translation>Kopier resultatet</translation>
-    </message>
-    <message>
-        <source>The code of the latest draw; type another code and replay it</source>
-        <translation>Koden til den siste trekningen; skriv inn en annen kode og spill den av på nytt</translation>
-    </message>
-    <message>
-        <source>Copy code</source>
-        <translation>Kopier koden</translation>
-    </message>
-    <message>
-        <source>Replay</source>
-        <translation>Spill av</translation>
-    </message>
-    <message>
-        <source>Draw again what the code says</source>
-        <translation>Trekk på nytt det koden sier</translation>
-    </message>
-    <message>
-        <source>Draw code:</source>
-        <translation>Trekningskode:</translation>
-    </message>
-    <message>
-        <source>Clubs left out…</source>
-        <translation>Utelatte lag…</translation>
-    </message>
     <message numerus="yes">
         <source>%n club(s) to draw from, those left out not counted.</source>
         <translation>
@@ -2207,16 +2302,42 @@ and replays the draw code. Says which check fails, if any.</source>
             <numerusform>%n lag å trekke fra, de utelatte ikke medregnet.</numerusform>
         </translation>
     </message>
-    <message>
-        <source>The draw</source>
-        <translation>Trekningen</translation>
-    </message>
     <message numerus="yes">
         <source>The code is for %n manager(s), so these rows were removed: %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Koden gjelder %n manager, så disse radene ble fjernet: %1</numerusform>
+            <numerusform>Koden gjelder %n managere, så disse radene ble fjernet: %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <extracomment>The league window&apos;s menu of undo and redo</extracomment>
+        <translation>&amp;Rediger</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Angre</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Gjør om</translation>
+    </message>
+    <message>
+        <source>The draw stands, but is not in the history: %1</source>
+        <translation>Trekningen står, men er ikke lagt i historikken: %1</translation>
+    </message>
+    <message>
+        <source>Leave out %1</source>
+        <extracomment>Undo entry: %1 is a club</extracomment>
+        <translation>Utelat %1</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Angre «%1»</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Gjør om «%1»</translation>
     </message>
 </context>
 <context>
@@ -2224,11 +2345,11 @@ and replays the draw code. Says which check fails, if any.</source>
     <message>
         <source>%1&apos;s word</source>
         <extracomment>Accessible name of the masked field where a manager types their word</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ordet til %1</translation>
     </message>
     <message>
         <source>Typed unseen; shown once the draw has landed</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrives skjult; vises når trekningen er ferdig</translation>
     </message>
 </context>
 <context>
@@ -2256,52 +2377,52 @@ and replays the draw code. Says which check fails, if any.</source>
     <name>clubdraw::SealDialog</name>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopier</translation>
     </message>
     <message>
         <source>Copy %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopier «%1»</translation>
     </message>
     <message>
         <source>Make a seal</source>
         <extracomment>Title of the window where a manager makes a seal for a fair draw</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lag et segl</translation>
     </message>
     <message>
         <source>Post the seal in the chat now, and keep the word to yourself until every manager&apos;s seal is in. Then post the word.</source>
-        <translation type="unfinished"></translation>
+        <translation>Legg ut seglet i chatten nå, og hold ordet for deg selv til alle managernes segl er inne. Legg deretter ut ordet.</translation>
     </message>
     <message>
         <source>Setup code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Oppsettskode:</translation>
     </message>
     <message>
         <source>Manager:</source>
-        <translation type="unfinished"></translation>
+        <translation>Manager:</translation>
     </message>
     <message>
         <source>Your secret word:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ditt hemmelige ord:</translation>
     </message>
     <message>
         <source>Your seal:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ditt segl:</translation>
     </message>
     <message>
         <source>Make the word and its seal</source>
-        <translation type="unfinished"></translation>
+        <translation>Lag ordet og seglet</translation>
     </message>
     <message>
         <source>The setup code is mistyped: its check does not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oppsettskoden er skrevet feil: kontrollsummen stemmer ikke.</translation>
     </message>
     <message>
         <source>Give the manager&apos;s name as the setup has it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv managerens navn slik det står i oppsettet.</translation>
     </message>
     <message>
         <source>Made for %1. The seal fits this setup and this name only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Laget for %1. Seglet passer bare til dette oppsettet og dette navnet.</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 #include "terminaloutput.h"
 
 #include "core/cataloguelookup.h"
+#include "core/clubsource.h"
 #include "core/divisionselection.h"
 #include "core/fairdraw.h"
 #include "core/leaguedraw.h"
@@ -40,6 +41,7 @@ struct DrawOptions {
     NationTicks ticks{};
     DatabaseType database = DatabaseType::Minimum;
     QStringList divisions; // labels, as the division window lists them
+    LevelRange levels;
     int count = 1;
     QStringList managers; // the rows' names; none for unnamed rows
     std::optional<std::uint64_t> seed;
@@ -78,6 +80,9 @@ public:
             described(m_division,
                       tr("Draw from every club of this division, given as the division window "
                          "lists it: nation, one blank, division. Repeatable.")),
+            described(m_level,
+                      tr("Draw only from the divisions of these levels of the pyramid: one "
+                         "level (3), a range (2-5), from a level down (3-) or up to one (-2).")),
             described(m_count,
                       tr("Draw N different clubs, one for each human manager; 1 by default.")),
             described(m_seed, tr("Make the draw repeatable: the same N and catalogue give the "
@@ -141,8 +146,8 @@ protected:
                             "--seal or --replay"));
         if (p.isSet(m_replay)) {
             // The code fixes what is drawn from, how many and the seed.
-            for (const QCommandLineOption* fixed :
-                 {&m_nation, &m_preset, &m_normal, &m_division, &m_count, &m_seed, &m_words}) {
+            for (const QCommandLineOption* fixed : {&m_nation, &m_preset, &m_normal, &m_division,
+                                                    &m_level, &m_count, &m_seed, &m_words}) {
                 if (p.isSet(*fixed))
                     return wrong(tr("--replay cannot be combined with --%1: the code fixes it")
                                      .arg(fixed->names().constFirst()));
@@ -164,6 +169,14 @@ protected:
                 tr("nothing to draw from: give nations (--nation, --preset) or --division"));
         if (p.isSet(m_seed) && p.isSet(m_words))
             return wrong(tr("--seed and --words both give the seed; give one"));
+        if (p.isSet(m_level)) {
+            const std::optional<LevelRange> levels = levelRangeNamed(p.value(m_level));
+            if (!levels)
+                return wrong(tr("--level wants a level or a range of levels such as 3, 2-5, 3- "
+                                "or -2, the first not past the second, not '%1'")
+                                 .arg(p.value(m_level)));
+            options.levels = *levels;
+        }
         if (p.isSet(m_words)) {
             options.words = p.value(m_words);
             if (normalisedWords(options.words).isEmpty())
@@ -293,8 +306,11 @@ private:
     static std::optional<ClubSource> sourceOrReport(const DrawOptions& options,
                                                     const LoadedCatalogue& loaded,
                                                     const Console& console) {
-        if (options.byNation)
-            return ClubSource::fromNations(options.ticks, options.database);
+        if (options.byNation) {
+            ClubSource source = ClubSource::fromNations(options.ticks, options.database);
+            source.levels = options.levels;
+            return source;
+        }
         const DivisionList list = collectDivisions(loaded.catalogue);
         std::vector<DivisionKey> keys;
         for (const QString& label : options.divisions) {
@@ -316,7 +332,9 @@ private:
             }
             keys.insert(keys.end(), found.keys.begin(), found.keys.end());
         }
-        return ClubSource::fromDivisions(std::move(keys));
+        ClubSource source = ClubSource::fromDivisions(std::move(keys));
+        source.levels = options.levels;
+        return source;
     }
 
     const QCommandLineOption m_nation{QStringLiteral("nation"), QString(), QStringLiteral("NAME")};
@@ -324,6 +342,7 @@ private:
     const QCommandLineOption m_normal{QStringLiteral("normal")};
     const QCommandLineOption m_division{QStringLiteral("division"), QString(),
                                         QStringLiteral("\"NATION DIVISION\"")};
+    const QCommandLineOption m_level{QStringLiteral("level"), QString(), QStringLiteral("RANGE")};
     const QCommandLineOption m_count{QStringLiteral("count"), QString(), QStringLiteral("N")};
     const QCommandLineOption m_seed{QStringLiteral("seed"), QString(), QStringLiteral("N")};
     const QCommandLineOption m_manager{QStringLiteral("manager"), QString(),

@@ -3,6 +3,7 @@
 #include "exitstatus.h"
 #include "terminaloutput.h"
 
+#include "core/clubsource.h"
 #include "core/divisionselection.h"
 #include "core/drawnclubs.h"
 #include "core/namesuggestion.h"
@@ -40,7 +41,8 @@ public:
     void describe(QCommandLineParser& parser) const override {
         parser.setApplicationDescription(
             tr("Prints the nations or divisions that can be drawn, as --nation and\n"
-               "--division take them, with their numbers of clubs."));
+               "--division take them, with their numbers of clubs; divisions with their\n"
+               "levels, as --level takes them."));
     }
 
     std::vector<PositionalArgument> positionalArguments() const override {
@@ -106,25 +108,38 @@ private:
         for (int i = 0; i < list.count(); ++i)
             indexOf.insert(list.at(i).key, i);
         std::vector<int> clubs(list.entries.size(), 0);
+        // A division's level is its first club's.
+        std::vector<std::optional<int>> levels(list.entries.size());
         QSet<std::pair<int, ClubIdentity>> counted;
         counted.reserve(catalogue.count());
         for (const Club& club : catalogue.clubs) {
             const int division = indexOf.value(DivisionKey{club.nation, club.division});
+            if (clubs[static_cast<std::size_t>(division)] == 0)
+                levels[static_cast<std::size_t>(division)] = levelOf(club.divisionSuffix);
             const qsizetype before = counted.size();
             counted.insert({division, clubIdentity(club)});
             if (counted.size() > before)
                 ++clubs[static_cast<std::size_t>(division)];
+        }
+        std::vector<QString> levelWords;
+        levelWords.reserve(levels.size());
+        qsizetype levelWidth = 0;
+        for (const auto& level : levels) {
+            levelWords.push_back(level ? tr("level %1").arg(*level) : tr("no level"));
+            levelWidth = std::max(levelWidth, levelWords.back().size());
         }
         // Few counts recur over many divisions; each is worded once.
         QHash<int, QString> worded;
         Rows rows;
         rows.reserve(list.entries.size());
         for (int i = 0; i < list.count(); ++i) {
-            const int count = clubs[static_cast<std::size_t>(i)];
+            const auto at = static_cast<std::size_t>(i);
+            const int count = clubs[at];
             auto words = worded.find(count);
             if (words == worded.end())
                 words = worded.insert(count, tr("%n club(s)", nullptr, count));
-            rows.emplace_back(list.at(i).label, *words);
+            rows.emplace_back(list.at(i).label,
+                              levelWords[at].leftJustified(levelWidth + 2) + *words);
         }
         return rows;
     }

@@ -4,6 +4,7 @@
 #include "catalogue.h"
 #include "cataloguelocation.h"
 #include "cataloguereader.h"
+#include "clubsource.h"
 #include "divisionselection.h"
 #include "namesuggestion.h"
 #include "nationselection.h"
@@ -110,6 +111,7 @@ public:
         if (int& first = m_divisionLines[DivisionKey{club.nation, club.division}]; first == 0) {
             first = line;
             checkShownWidth(divisionLine(club), line);
+            checkLevel(club, line);
         }
         if (!showsWhole(club.name, clubLabelWidth))
             add(CheckFinding::Kind::Warning, line,
@@ -247,6 +249,17 @@ private:
                "result shows in bold; the window cuts it short")
                 .arg(quoted(text), QString::number(divisionLabelLines),
                      QString::number(divisionLabelWidth)));
+    }
+
+    // A division's level is its first club's, as `list divisions` shows it.
+    void checkLevel(const Club& club, int line) {
+        if (levelOf(club.divisionSuffix))
+            return;
+        add(CheckFinding::Kind::Warning, line,
+            //: %3 is the level text, such as "(level 1)"
+            tr("the division %1 of the nation %2 belongs to no level (its level text %3 holds "
+               "no level number): a draw by level never takes it")
+                .arg(quoted(club.division), quoted(club.nation), quoted(club.divisionSuffix)));
     }
 
     // The same club twice is one club listed twice (clubIdentity()); a name

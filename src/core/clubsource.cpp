@@ -153,12 +153,54 @@ std::optional<int> levelOf(QStringView levelText) {
         return std::nullopt;
     int level = 0;
     for (; at < levelText.size() && levelText[at] >= u'0' && levelText[at] <= u'9'; ++at) {
-        // No pyramid is that deep; a longer number is no level.
-        if (level > 9999)
-            return std::nullopt;
         level = level * 10 + (levelText[at].unicode() - u'0');
+        // A range could not name it, nor a code hold it.
+        if (level > maxLevel)
+            return std::nullopt;
     }
     return level;
+}
+
+namespace {
+
+// A level as a range names it: 1 to maxLevel in ASCII digits; 0 for an
+// open end (an empty text), -1 for anything else.
+int rangeEnd(QStringView text) {
+    if (text.isEmpty())
+        return 0;
+    int level = 0;
+    for (const QChar c : text) {
+        if (c < u'0' || c > u'9')
+            return -1;
+        level = level * 10 + (c.unicode() - u'0');
+        if (level > maxLevel)
+            return -1;
+    }
+    return level == 0 ? -1 : level;
+}
+
+} // namespace
+
+std::optional<LevelRange> levelRangeNamed(QStringView text) {
+    qsizetype dash = -1;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != u'-' && text[i] != u'\u2013')
+            continue;
+        if (dash >= 0)
+            return std::nullopt;
+        dash = i;
+    }
+    if (dash < 0) {
+        const int level = rangeEnd(text);
+        if (level <= 0)
+            return std::nullopt;
+        return LevelRange{level, level};
+    }
+    const int from = rangeEnd(text.first(dash));
+    const int to = rangeEnd(text.sliced(dash + 1));
+    if (from < 0 || to < 0 || (from == 0 && to == 0) || (to > 0 && from > to))
+        return std::nullopt;
+    return LevelRange{from, to};
 }
 
 } // namespace clubdraw

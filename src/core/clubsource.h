@@ -15,8 +15,12 @@
 
 namespace clubdraw {
 
+// No pyramid is deeper; a draw code holds no level beyond it.
+constexpr int maxLevel = 9999;
+
 // A division's level: the first whole number in its level text, whatever
-// blanks or words stand around it (" (level 1)"); nothing when it holds none.
+// blanks or words stand around it (" (level 1)"); nothing when it holds none
+// or its number lies past maxLevel. Only ASCII digits count.
 std::optional<int> levelOf(QStringView levelText);
 
 // Levels from `from` to `to`; 0 leaves that end open.
@@ -31,6 +35,12 @@ struct LevelRange {
     }
     bool operator==(const LevelRange&) const = default;
 };
+
+// A range as a user writes it: "3" (that level alone), "2-5", "3-" (3 and
+// every level after it) or "-2" (up to 2), each level 1 to maxLevel,
+// the first never past the second. An en dash may stand for the hyphen.
+// Nothing for anything else ("5-2", "0", "x", "2-3-4", "-").
+std::optional<LevelRange> levelRangeNamed(QStringView text);
 
 // Where a draw takes its clubs from: the nations ticked in the main window
 // with its database choice, or the divisions selected in the division window.

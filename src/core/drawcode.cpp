@@ -11,9 +11,8 @@ namespace {
 constexpr int seedBits = 64;
 constexpr int fingerprintBits = 16;
 constexpr int seedKindBits = 2;
-// No evening holds more rounds, and no pyramid more levels.
+// No evening holds more rounds.
 constexpr int maxRound = 9999;
-constexpr int maxLevel = 9999;
 
 void writeBody(const DrawCode& code, BitWriter& out) {
     code.source.write(out);

@@ -381,8 +381,9 @@ HistoryEntry HistoryEntry::fromNight(const LeagueNight& night, const QDateTime& 
     entry.round = night.round();
     entry.seedKind = night.seedKind();
     entry.code = night.code();
+    // The words the draw was made from; a replayed code knows none.
     if (entry.seedKind == SeedKind::AgreedWords)
-        entry.agreedWords = normalisedWords(night.words());
+        entry.agreedWords = night.proof().agreedWords;
     if (entry.seedKind == SeedKind::EveryManager) {
         entry.setupCode = night.setupCode();
         if (!normalisedWords(night.publicValue()).isEmpty())
@@ -409,33 +410,17 @@ QString HistoryEntry::resultText() const {
         lines << LeagueText::roundLine(round);
     for (const HistoryRow& row : rows)
         lines << LeagueText::clubLine(row.manager, row.club.name, divisionLine(row.club));
-    switch (seedKind) {
-    case SeedKind::EveryManager:
-        lines << LeagueText::tr("Setup: %1").arg(setupCode);
-        for (const HistoryRow& row : rows) {
-            if (row.word.isEmpty())
-                continue;
-            lines << (row.seal.isEmpty()
-                          ? LeagueText::tr("%1's word: %2").arg(row.manager, row.word)
-                          : LeagueText::tr("%1's word: %2, seal: %3")
-                                .arg(row.manager, row.word, row.seal));
-        }
-        if (!publicValue.isEmpty())
-            lines << LeagueText::tr("Public value: %1").arg(publicValue);
-        lines << LeagueText::tr("Drawn from every manager's word: clubdraw verify checks that "
-                                "nobody chose the result.");
-        break;
-    case SeedKind::AgreedWords:
-        lines << LeagueText::tr("Agreed words: %1").arg(agreedWords);
-        lines << LeagueText::tr("Drawn from one shared word: fair only if nobody brought it "
-                                "from home.");
-        break;
-    case SeedKind::Random:
-        lines << LeagueText::tr("Drawn by this computer alone: nothing shows it was not drawn "
-                                "again until someone liked it.");
-        break;
+    DrawProof proof;
+    proof.kind = seedKind;
+    proof.setupCode = setupCode;
+    for (const HistoryRow& row : rows) {
+        if (!row.word.isEmpty())
+            proof.words.push_back({row.manager, row.word, row.seal});
     }
-    lines << LeagueText::codeLine(code);
+    proof.publicValue = publicValue;
+    proof.agreedWords = agreedWords;
+    proof.code = code;
+    lines << LeagueText::proofLines(proof);
     return lines.join(u'\n') + u'\n';
 }
 
@@ -533,8 +518,7 @@ std::optional<HistoryEntry> readEntry(QStringView line, RecentTexts& recent,
         return std::nullopt;
     entry.seedKind = kind->first;
     // The proof needs what the draw was made from.
-    if ((entry.seedKind == SeedKind::EveryManager && entry.setupCode.isEmpty()) ||
-        (entry.seedKind == SeedKind::AgreedWords && entry.agreedWords.isEmpty()))
+    if (entry.seedKind == SeedKind::EveryManager && entry.setupCode.isEmpty())
         return std::nullopt;
     return entry;
 }

@@ -405,8 +405,9 @@ LeagueProblem LeagueNight::shortfall(int available, int rowsToDraw) const {
         LeagueProblem::shortOf(LeagueProblem::Kind::TooFewClubs, available, rowsToDraw);
     // The Minimum database may be what limits it.
     if (m_source.kind == ClubSource::Kind::Nations && m_source.database == DatabaseType::Minimum) {
-        const CandidatePool normalPool =
-            buildNationPool(m_lookup.catalogue(), m_source.ticks, DatabaseType::Normal);
+        ClubSource normalSource = m_source;
+        normalSource.database = DatabaseType::Normal;
+        const CandidatePool normalPool = normalSource.pool(m_lookup.catalogue());
         // Counted as the draw counts: entries for one club, clubs for more.
         const int normal = rowsToDraw == 1 && m_leaveOut.isEmpty()
                                ? drawOutlook(normalPool, 1).available
@@ -448,37 +449,50 @@ void LeagueNight::forgetCode() {
     m_code.clear();
 }
 
+DrawProof LeagueNight::proof() const {
+    DrawProof proof;
+    proof.kind = m_seedKind;
+    proof.setupCode = m_setupCode;
+    for (const LeagueRow& row : m_rows) {
+        if (!row.usedWord.isEmpty())
+            proof.words.push_back({row.manager, row.usedWord, row.usedSeal});
+    }
+    proof.publicValue = m_seedKind == SeedKind::EveryManager ? m_publicValue : QString();
+    proof.agreedWords = m_usedWords;
+    proof.code = m_code;
+    return proof;
+}
+
 QStringList LeagueNight::proofLines() const {
+    return LeagueText::proofLines(proof());
+}
+
+QStringList LeagueText::proofLines(const DrawProof& proof) {
     QStringList lines;
-    switch (m_seedKind) {
+    switch (proof.kind) {
     case SeedKind::EveryManager:
-        lines << LeagueText::tr("Setup: %1").arg(m_setupCode);
-        for (const LeagueRow& row : m_rows) {
-            if (row.usedWord.isEmpty())
-                continue;
-            lines << (row.usedSeal.isEmpty()
-                          ? LeagueText::tr("%1's word: %2").arg(row.manager, row.usedWord)
-                          : LeagueText::tr("%1's word: %2, seal: %3")
-                                .arg(row.manager, row.usedWord, row.usedSeal));
-        }
-        if (!normalisedWords(m_publicValue).isEmpty())
-            lines << LeagueText::tr("Public value: %1").arg(m_publicValue);
-        lines << LeagueText::tr("Drawn from every manager's word: clubdraw verify checks that "
-                                "nobody chose the result.");
+        lines << tr("Setup: %1").arg(proof.setupCode);
+        for (const DrawProof::Word& word : proof.words)
+            lines << (word.seal.isEmpty()
+                          ? tr("%1's word: %2").arg(word.manager, word.word)
+                          : tr("%1's word: %2, seal: %3").arg(word.manager, word.word, word.seal));
+        if (!normalisedWords(proof.publicValue).isEmpty())
+            lines << tr("Public value: %1").arg(proof.publicValue);
+        lines << tr("Drawn from every manager's word: clubdraw verify checks that nobody chose "
+                    "the result.");
         break;
     case SeedKind::AgreedWords:
         // A replayed code holds the seed, not the words.
-        if (!m_usedWords.isEmpty())
-            lines << LeagueText::tr("Agreed words: %1").arg(m_usedWords);
-        lines << LeagueText::tr("Drawn from one shared word: fair only if nobody brought it "
-                                "from home.");
+        if (!proof.agreedWords.isEmpty())
+            lines << tr("Agreed words: %1").arg(proof.agreedWords);
+        lines << tr("Drawn from one shared word: fair only if nobody brought it from home.");
         break;
     case SeedKind::Random:
-        lines << LeagueText::tr("Drawn by this computer alone: nothing shows it was not drawn "
-                                "again until someone liked it.");
+        lines << tr("Drawn by this computer alone: nothing shows it was not drawn again until "
+                    "someone liked it.");
         break;
     }
-    lines << LeagueText::codeLine(m_code);
+    lines << codeLine(proof.code);
     return lines;
 }
 

@@ -77,6 +77,22 @@ struct LeagueProblem {
     bool operator==(const LeagueProblem&) const = default;
 };
 
+// What a result shows of how its draw was made: the words, seals and setup
+// of a fair draw, or the agreed words, and the code.
+struct DrawProof {
+    struct Word {
+        QString manager;
+        QString word;
+        QString seal;
+    };
+    SeedKind kind = SeedKind::Random;
+    QString setupCode;
+    std::vector<Word> words; // the rows drawn, in row order
+    QString publicValue;
+    QString agreedWords;
+    QString code;
+};
+
 // How a drawn club reads, in the window's copied result and on the command line.
 class LeagueText {
     Q_DECLARE_TR_FUNCTIONS(LeagueText)
@@ -90,6 +106,8 @@ public:
     static QString roundLine(int round);
     // "Code: …", the last line of a printed or copied result.
     static QString codeLine(const QString& code);
+    // The lines under a result's clubs, the code last.
+    static QStringList proofLines(const DrawProof& proof);
 };
 
 // The text of a problem, for the window and the command line alike.
@@ -187,6 +205,7 @@ public:
     // What proves how the latest draw was made, then its code: the lines
     // under its clubs.
     QStringList proofLines() const;
+    DrawProof proof() const;
     // "Copy the result": the round, a line per row, then the proof lines.
     QString resultText() const;
 

@@ -3,17 +3,24 @@
 
 #include "fairdrawbox.h"
 #include "functioncommand.h"
+#include "historywindow.h"
+#include "leaguedrawbox.h"
 #include "leaguereveal.h"
 #include "leaguerowsmodel.h"
 #include "leaguerowspanel.h"
 #include "leftoutpanel.h"
+#include "levelrangebox.h"
 #include "pushbutton.h"
 #include "sealdialog.h"
 #include "widgethelpers.h"
 
+#include "core/leaguehistory.h"
+#include "core/runerror.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDateTime>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -32,24 +39,6 @@ namespace clubdraw {
 
 namespace {
 
-// Enter presses it, as in the other windows.
-QPushButton* makeButton(QWidget* parent, const QString& objectName, const QString& caption,
-                        const QString& description = {}) {
-    auto* button = new PushButton(caption, parent);
-    button->setObjectName(objectName);
-    button->setAutoDefault(false);
-    button->setAccessibleDescription(description);
-    return button;
-}
-
-// A label that names the control after it, for the eye and for a screen reader.
-QLabel* makeBuddy(QWidget* parent, const QString& caption, QWidget* control) {
-    auto* label = new QLabel(caption, parent);
-    label->setBuddy(control);
-    control->setAccessibleName(caption);
-    return label;
-}
-
 QLabel* makeNote(QWidget* parent, const QString& objectName) {
     auto* label = new QLabel(parent);
     label->setObjectName(objectName);
@@ -61,9 +50,10 @@ QLabel* makeNote(QWidget* parent, const QString& objectName) {
 } // namespace
 
 ManagersWindow::ManagersWindow(const Catalogue& catalogue, RandomSource& random, SteadyClock clock,
-                               Sources sources, const QString& leaveOutPath, QWidget* parent)
+                               Sources sources, const QString& leaveOutPath,
+                               const QString& historyPath, QWidget* parent)
     : SecondaryWindow(parent), m_lookup(catalogue), m_night(m_lookup),
-      m_sources(std::move(sources)), m_undo(new QUndoStack(this)) {
+      m_sources(std::move(sources)), m_historyPath(historyPath), m_undo(new QUndoStack(this)) {
     setObjectName(QStringLiteral("managersWindow"));
     //: Title of the window where several managers draw a club each
     setWindowTitle(tr("Several managers"));
@@ -82,7 +72,8 @@ ManagersWindow::ManagersWindow(const Catalogue& catalogue, RandomSource& random,
     layout->addWidget(m_rows, 1);
     layout->addWidget(buildSource());
     layout->addWidget(m_fair);
-    layout->addWidget(buildDraw());
+    m_draw = new LeagueDrawBox(this);
+    layout->addWidget(m_draw);
     layout->addWidget(m_leftOut, 1);
     m_night.setLeaveOut(m_leftOut->list());
     wire();
@@ -133,6 +124,17 @@ QMenuBar* ManagersWindow::buildMenu() {
 }
 
 void ManagersWindow::wire() {
+    // Only while a reveal runs: otherwise Esc is the name editor's.
+    m_skipShortcut = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(m_skipShortcut, &QShortcut::activated, m_reveal, &LeagueReveal::skip);
+    connect(m_draw, &LeagueDrawBox::drawWanted, this, &ManagersWindow::startDraw);
+    connect(m_draw, &LeagueDrawBox::skipWanted, m_reveal, &LeagueReveal::skip);
+    connect(m_draw, &LeagueDrawBox::replayWanted, this, &ManagersWindow::replayCode);
+    connect(m_draw, &LeagueDrawBox::historyWanted, this, &ManagersWindow::showHistory);
+    connect(m_draw, &LeagueDrawBox::copyResultWanted, this,
+            [this] { QApplication::clipboard()->setText(m_night.resultText()); });
+    connect(m_draw, &LeagueDrawBox::copyCodeWanted, this,
+            [this] { QApplication::clipboard()->setText(m_night.code()); });
     connect(m_reveal, &LeagueReveal::finished, this, &ManagersWindow::finishReveal);
     connect(this, &SecondaryWindow::closed, m_reveal, &LeagueReveal::stop);
     connect(m_leftOut, &LeftOutPanel::changed, this, &ManagersWindow::leftOutChanged);
@@ -150,7 +152,7 @@ void ManagersWindow::wire() {
             [this](const LeagueProblem& problem) { say(leagueProblemText(problem)); });
     // The code replays the rows as drawn: other rows are another draw.
     const auto rowsChanged = [this] {
-        m_codeEdit->setText(m_night.code());
+        m_draw->setCode(m_night.code());
         refreshSetup();
         updateButtons();
     };
@@ -182,70 +184,14 @@ QWidget* ManagersWindow::buildSource() {
         new QRadioButton(tr("The divisions selected in the division window"), box);
     divisionsButton->setObjectName(QStringLiteral("divisionsSourceButton"));
     m_nationsButton->setChecked(true);
+    m_levels = new LevelRangeBox(box);
     m_poolLabel = makeNote(box, QStringLiteral("poolLabel"));
     layout->addWidget(m_nationsButton);
     layout->addWidget(divisionsButton);
+    layout->addWidget(m_levels);
     layout->addWidget(m_poolLabel);
     connect(m_nationsButton, &QRadioButton::toggled, this, &ManagersWindow::refreshPool);
-    return box;
-}
-
-QWidget* ManagersWindow::buildDraw() {
-    auto* box = new QGroupBox(tr("The draw"), this);
-    box->setObjectName(QStringLiteral("drawGroup"));
-    auto* layout = new QGridLayout(box);
-    m_wordsEdit = new QLineEdit(box);
-    m_wordsEdit->setObjectName(QStringLiteral("agreedWordsEdit"));
-    //: Example of words the players agree on before a draw
-    m_wordsEdit->setPlaceholderText(tr("for example “Round 1, 10 December”"));
-    m_wordsEdit->setAccessibleDescription(
-        tr("Optional: one text agreed before the draw; fair only if nobody brought it from home"));
-    layout->addWidget(makeBuddy(box, tr("Agreed words:"), m_wordsEdit), 0, 0);
-    layout->addWidget(m_wordsEdit, 0, 1, 1, 3);
-
-    m_drawButton = makeButton(box, QStringLiteral("drawButton"), tr("Draw"));
-    m_drawAgainButton = makeButton(box, QStringLiteral("drawAgainButton"), tr("Draw again"),
-                                   tr("Draw new clubs for the rows not kept"));
-    m_skipButton = makeButton(box, QStringLiteral("skipButton"), tr("Skip"),
-                              tr("Show every club at once (Esc)"));
-    m_copyResultButton = makeButton(box, QStringLiteral("copyResultButton"), tr("Copy the result"));
-    auto* buttons = new QHBoxLayout;
-    for (QPushButton* button : {m_drawButton, m_drawAgainButton, m_skipButton})
-        buttons->addWidget(button);
-    buttons->addStretch(1);
-    buttons->addWidget(m_copyResultButton);
-    layout->addLayout(buttons, 1, 0, 1, 4);
-
-    m_codeEdit = new QLineEdit(box);
-    m_codeEdit->setObjectName(QStringLiteral("drawCodeEdit"));
-    m_codeEdit->setAccessibleDescription(
-        tr("The code of the latest draw; type another code and replay it"));
-    m_copyCodeButton = makeButton(box, QStringLiteral("copyCodeButton"), tr("Copy code"));
-    QPushButton* replayButton = makeButton(box, QStringLiteral("replayButton"), tr("Replay"),
-                                           tr("Draw again what the code says"));
-    layout->addWidget(makeBuddy(box, tr("Draw code:"), m_codeEdit), 2, 0);
-    layout->addWidget(m_codeEdit, 2, 1);
-    layout->addWidget(m_copyCodeButton, 2, 2);
-    layout->addWidget(replayButton, 2, 3);
-    m_messageLabel = makeNote(box, QStringLiteral("messageLabel"));
-    m_messageLabel->hide();
-    layout->addWidget(m_messageLabel, 3, 0, 1, 4);
-    m_proofLabel = makeNote(box, QStringLiteral("proofLabel"));
-    layout->addWidget(m_proofLabel, 4, 0, 1, 4);
-
-    // Only while a reveal runs: otherwise Esc is the name editor's.
-    m_skipShortcut = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(m_skipShortcut, &QShortcut::activated, m_reveal, &LeagueReveal::skip);
-    connect(m_drawButton, &QPushButton::clicked, this, [this] { startDraw(false); });
-    connect(m_wordsEdit, &QLineEdit::returnPressed, this, [this] { startDraw(false); });
-    connect(m_drawAgainButton, &QPushButton::clicked, this, [this] { startDraw(true); });
-    connect(m_skipButton, &QPushButton::clicked, m_reveal, &LeagueReveal::skip);
-    connect(m_copyResultButton, &QPushButton::clicked, this,
-            [this] { QApplication::clipboard()->setText(m_night.resultText()); });
-    connect(m_copyCodeButton, &QPushButton::clicked, this,
-            [this] { QApplication::clipboard()->setText(m_night.code()); });
-    connect(replayButton, &QPushButton::clicked, this, &ManagersWindow::replayCode);
-    connect(m_codeEdit, &QLineEdit::returnPressed, this, &ManagersWindow::replayCode);
+    connect(m_levels, &LevelRangeBox::rangeChanged, this, &ManagersWindow::refreshPool);
     return box;
 }
 
@@ -262,8 +208,7 @@ void ManagersWindow::countPool() {
     m_countQueued = false;
     // The draw of a reveal still running keeps its source till it lands.
     if (!isRevealing())
-        m_night.setSource(m_nationsButton->isChecked() ? m_sources.nations()
-                                                       : m_sources.divisions());
+        m_night.setSource(currentSource());
     const LeagueProblem problem = m_night.sourceProblem();
     m_poolLabel->setText(problem ? leagueProblemText(problem)
                                  : tr("%n club(s) to draw from, those left out not counted.", "",
@@ -271,11 +216,17 @@ void ManagersWindow::countPool() {
     refreshSetup();
 }
 
+ClubSource ManagersWindow::currentSource() const {
+    ClubSource source = m_nationsButton->isChecked() ? m_sources.nations() : m_sources.divisions();
+    source.levels = m_levels->range();
+    return source;
+}
+
 void ManagersWindow::startDraw(bool again) {
     m_reveal->skip();
     say({});
-    m_night.setSource(m_nationsButton->isChecked() ? m_sources.nations() : m_sources.divisions());
-    m_night.setWords(m_wordsEdit->text());
+    m_night.setSource(currentSource());
+    m_night.setWords(m_draw->words());
     if (const LeagueProblem problem = again ? m_night.drawAgain() : m_night.draw()) {
         say(leagueProblemText(problem));
         return;
@@ -283,10 +234,26 @@ void ManagersWindow::startDraw(bool again) {
     showDraw();
 }
 
+void ManagersWindow::showHistory() {
+    if (!m_history) {
+        m_history = new HistoryWindow(m_historyPath);
+        connect(this, &QObject::destroyed, m_history, &QObject::deleteLater);
+        connect(m_history, &HistoryWindow::replayRequested, this,
+                [this](const QString& code, const QStringList& managers) {
+                    m_reveal->skip();
+                    m_night.setManagers(managers, static_cast<int>(managers.size()));
+                    m_draw->setCode(code);
+                    replayCode();
+                });
+        placeBeside(m_history, this);
+    }
+    bringToFront(m_history);
+}
+
 void ManagersWindow::replayCode() {
     m_reveal->skip();
     say({});
-    if (const LeagueProblem problem = m_night.replay(m_codeEdit->text())) {
+    if (const LeagueProblem problem = m_night.replay(m_draw->code())) {
         say(leagueProblemText(problem));
         return;
     }
@@ -299,14 +266,20 @@ void ManagersWindow::replayCode() {
 
 void ManagersWindow::showDraw() {
     // The code would tell every club before it lands.
-    m_codeEdit->clear();
-    m_proofLabel->clear();
+    m_draw->setCode({});
+    m_draw->setProof({});
     const CandidatePool all = m_night.source().pool(m_lookup.catalogue());
     CandidatePool pool;
     for (const Club& club : all.entries())
         if (!m_night.leaveOut().contains(club))
             pool.add(club);
     m_model->reload();
+    try {
+        LeagueHistory::append(m_historyPath.isEmpty() ? defaultHistoryPath() : m_historyPath,
+                              HistoryEntry::fromNight(m_night, QDateTime::currentDateTimeUtc()));
+    } catch (const RunError& error) {
+        say(tr("The draw stands, but is not in the history: %1").arg(error.oneLine()));
+    }
     m_reveal->start(std::move(pool), m_night.drawnRows());
     updateButtons();
 }
@@ -322,15 +295,18 @@ void ManagersWindow::refreshSetup() {
 }
 
 void ManagersWindow::finishReveal() {
-    m_codeEdit->setText(m_night.code());
+    m_draw->setCode(m_night.code());
     // Round, words and how far the draw proves itself: shown once it landed.
     QStringList proof = m_night.proofLines();
     proof.removeLast(); // the code has a field of its own
     if (m_night.round() > 1)
         proof.prepend(LeagueText::roundLine(m_night.round()));
-    m_proofLabel->setText(proof.join(u'\n'));
+    m_draw->setProof(proof.join(u'\n'));
     updateButtons();
     refreshPool();
+    // Only now: the history would tell the clubs before they land.
+    if (m_history)
+        m_history->reload();
     Q_EMIT revealFinished();
 }
 
@@ -358,12 +334,11 @@ void ManagersWindow::updateButtons() {
     const bool idle = !isRevealing();
     const bool landed = idle && !m_night.code().isEmpty();
     m_rows->setState(!idle, m_leftOut->canChange());
-    m_drawAgainButton->setEnabled(idle && std::any_of(m_night.rows().begin(), m_night.rows().end(),
-                                                      [](const LeagueRow& r) { return r.club; }));
-    m_skipButton->setEnabled(!idle);
+    m_draw->setState(!idle,
+                     std::any_of(m_night.rows().begin(), m_night.rows().end(),
+                                 [](const LeagueRow& r) { return r.club.has_value(); }),
+                     landed);
     m_skipShortcut->setEnabled(!idle);
-    m_copyResultButton->setEnabled(landed);
-    m_copyCodeButton->setEnabled(landed);
     m_undoAction->setEnabled(idle && m_undo->canUndo());
     m_redoAction->setEnabled(idle && m_undo->canRedo());
     m_undoAction->setText(m_undo->canUndo() ? tr("&Undo %1").arg(m_undo->undoText()) : tr("&Undo"));
@@ -371,8 +346,7 @@ void ManagersWindow::updateButtons() {
 }
 
 void ManagersWindow::say(const QString& message) {
-    m_messageLabel->setText(message);
-    m_messageLabel->setVisible(!message.isEmpty());
+    m_draw->say(message);
 }
 
 } // namespace clubdraw

@@ -9,6 +9,8 @@
 #include "core/revealschedule.h"
 #include "secondarywindow.h"
 
+#include <QPointer>
+
 #include <functional>
 
 class QAction;
@@ -23,10 +25,13 @@ class QUndoStack;
 namespace clubdraw {
 
 class FairDrawBox;
+class HistoryWindow;
+class LeagueDrawBox;
 class LeagueReveal;
 class LeagueRowsModel;
 class LeagueRowsPanel;
 class LeftOutPanel;
+class LevelRangeBox;
 
 // League night: several managers each draw a different club, from the
 // nations of the main window or the divisions of the division window. The
@@ -41,8 +46,10 @@ public:
     };
     // `leaveOutPath` is the file of the clubs left out; empty for the
     // user's own.
+    // `historyPath` the file of the league's draws; empty for the user's own.
     ManagersWindow(const Catalogue& catalogue, RandomSource& random, SteadyClock clock,
-                   Sources sources, const QString& leaveOutPath = {}, QWidget* parent = nullptr);
+                   Sources sources, const QString& leaveOutPath = {},
+                   const QString& historyPath = {}, QWidget* parent = nullptr);
     ~ManagersWindow() override;
 
     // Only tests and the screenshots look: whether a reveal runs.
@@ -59,11 +66,12 @@ Q_SIGNALS:
 private:
     QMenuBar* buildMenu();
     QWidget* buildSource();
-    QWidget* buildDraw();
     void wire();
     void countPool();
+    ClubSource currentSource() const;
     void startDraw(bool again);
     void replayCode();
+    void showHistory();
     void showDraw();
     void finishReveal();
     void leaveOutRowClub(int row);
@@ -78,6 +86,8 @@ private:
     CatalogueLookup m_lookup;
     LeagueNight m_night;
     Sources m_sources;
+    QString m_historyPath;
+    QPointer<HistoryWindow> m_history;
     bool m_countQueued = false;
 
     QUndoStack* m_undo;
@@ -86,20 +96,13 @@ private:
     LeagueRowsPanel* m_rows = nullptr;
     LeftOutPanel* m_leftOut = nullptr;
     FairDrawBox* m_fair = nullptr;
+    LeagueDrawBox* m_draw = nullptr;
     QAction* m_undoAction = nullptr;
     QAction* m_redoAction = nullptr;
     QRadioButton* m_nationsButton = nullptr;
+    LevelRangeBox* m_levels = nullptr;
     QLabel* m_poolLabel = nullptr;
-    QLineEdit* m_wordsEdit = nullptr;
-    QPushButton* m_drawButton = nullptr;
-    QPushButton* m_drawAgainButton = nullptr;
-    QPushButton* m_skipButton = nullptr;
     QShortcut* m_skipShortcut = nullptr;
-    QLabel* m_proofLabel = nullptr;
-    QLabel* m_messageLabel = nullptr;
-    QLineEdit* m_codeEdit = nullptr;
-    QPushButton* m_copyCodeButton = nullptr;
-    QPushButton* m_copyResultButton = nullptr;
 };
 
 } // namespace clubdraw

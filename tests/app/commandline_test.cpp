@@ -128,8 +128,12 @@ INSTANTIATE_TEST_SUITE_P(
         UsageRow{{"catalogue", "--where", "--copy"}, "--where and --copy go one at a time"},
         UsageRow{{"draw", "--preset", "all", "--language", "no"}, "'no'"},
         UsageRow{{"draw", "--preset", "all", "--count", " 5"}, "' 5'"},
-        UsageRow{{"draw", "--preset", "all", "--count", "+5"}, "'+5'"},
-        UsageRow{{"check", ""}, ""}));
+        UsageRow{{"draw", "--preset", "all", "--count", "+5"}, "'+5'"}, UsageRow{{"check", ""}, ""},
+        UsageRow{{"draw", "--nation", "England", "--level", "5-2"}, "'5-2'"},
+        UsageRow{{"draw", "--nation", "England", "--level", "0"}, "'0'"},
+        UsageRow{{"draw", "--division", "Wales League", "--level", "x"}, "'x'"},
+        UsageRow{{"draw", "--preset", "all", "--level", "2-3-4"}, "'2-3-4'"},
+        UsageRow{{"draw", "--replay", "1ABCD", "--level", "3"}, "--level"}));
 
 // A terminal of 80 columns shows every help line whole, in the language in
 // use (the suite runs once per shipped language).
@@ -361,6 +365,52 @@ TEST(CommandLine, aDrawsCodeReplaysIt) {
     EXPECT_EQ(rowsAndCode(drawn.out).size(), 4);
 }
 
+// Two clubs at each of England's five levels, one of them in Normal only.
+TEST(CommandLine, aDrawByLevelTakesOnlyThoseLevelsAndItsCodeReplaysIt) {
+    QString lines;
+    for (int level = 1; level <= 5; ++level)
+        for (int club = 0; club < 2; ++club)
+            lines += line("England", QStringLiteral("Tier %1").arg(level),
+                          QStringLiteral("(level %1)").arg(level), club,
+                          QStringLiteral("Club %1%2").arg(level).arg(club));
+    const ProgramFolder folder(lines.toLatin1());
+    const QStringList draw = args({"draw", "--nation", "England", "--normal", "--level", "3-5",
+                                   "--manager", "A", "--manager", "B", "--json"});
+    std::set<QString> seen;
+    for (int seed = 0; seed < 30; ++seed) {
+        const Outcome drawn =
+            run(draw + QStringList{"--seed", QString::number(seed)}, folder.path());
+        ASSERT_EQ(drawn.status, 0) << drawn.err.toStdString();
+        const QJsonArray clubs = QJsonDocument::fromJson(drawn.out.toUtf8()).array();
+        ASSERT_EQ(clubs.size(), 2);
+        for (const QJsonValue& club : clubs) {
+            const QString suffix = club[QStringLiteral("suffix")].toString();
+            EXPECT_TRUE(suffix == u"(level 3)" || suffix == u"(level 4)" || suffix == u"(level 5)")
+                << suffix.toStdString();
+            seen.insert(club[QStringLiteral("team")].toString());
+        }
+        const QString code = clubs[0][QStringLiteral("code")].toString();
+        const Outcome replayed = run(QStringList{"draw", "--replay", code} +
+                                         args({"--manager", "A", "--manager", "B", "--json"}),
+                                     folder.path());
+        EXPECT_EQ(replayed.status, 0) << replayed.err.toStdString();
+        EXPECT_EQ(replayed.out, drawn.out) << code.toStdString();
+    }
+    // Every club of those levels can come up, not just some.
+    EXPECT_EQ(seen.size(), 6u);
+
+    // Too few clubs within the levels is the ordinary shortfall.
+    const Outcome few =
+        run(args({"draw", "--nation", "England", "--level", "5-", "--count", "2"}), folder.path());
+    EXPECT_EQ(few.status, 1) << few.out.toStdString();
+    const Outcome within =
+        run(args({"draw", "--division", "England Tier 1", "--level", "-2"}), folder.path());
+    EXPECT_EQ(within.status, 0) << within.err.toStdString();
+    const Outcome outside =
+        run(args({"draw", "--division", "England Tier 1", "--level", "2"}), folder.path());
+    EXPECT_EQ(outside.status, 1) << outside.out.toStdString();
+}
+
 TEST(CommandLine, aSeedRepeatsTheDraw) {
     const QStringList draw = args({"draw", "--preset", "all", "--normal", "--count", "3"});
     for (const char* seed : {"1", "-7", "18446744073709551615"}) {
@@ -402,18 +452,18 @@ TEST(CommandLine, listShowsWhatTheDrawOptionsTakeWithClubCounts) {
     EXPECT_TRUE(rows.contains(QStringLiteral("Italy      1 club, 0 in Minimum")));
 
     EXPECT_EQ(run(args({"list", "divisions"}), catalogueFolder().path()).out,
-              QStringLiteral("England Premier     2 clubs\n"
-                             "England Conference  1 club\n"
-                             "Wales League        2 clubs\n"
-                             "Italy Serie C1      1 club\n"));
+              QStringLiteral("England Premier     level 1   2 clubs\n"
+                             "England Conference  level 5   1 club\n"
+                             "Wales League        no level  2 clubs\n"
+                             "Italy Serie C1      no level  1 club\n"));
 
     // A terminal gives East Asian wide characters two columns each.
     const ProgramFolder wide(QString(line("Japan", "J1 \u30EA\u30FC\u30B0", "", 0, "A") +
                                      line("Japan", "Second", "", 0, "B"))
                                  .toUtf8());
     EXPECT_EQ(run(args({"list", "divisions"}), wide.path()).out,
-              QStringLiteral("Japan J1 \u30EA\u30FC\u30B0  1 club\n"
-                             "Japan Second     1 club\n"));
+              QStringLiteral("Japan J1 \u30EA\u30FC\u30B0  no level  1 club\n"
+                             "Japan Second     no level  1 club\n"));
 }
 
 TEST(CommandLine, aMissingCatalogueIsError53AndCatalogueReadsAnother) {
@@ -656,7 +706,8 @@ TEST(CommandLine, checkListsAtMostMaxFindingsButCountsThemAll) {
 }
 
 TEST(CommandLine, checkFailsOnWarningsOnlyWhenStrict) {
-    const ProgramFolder warned(QString(line("Wales", "League", "", 0, "Barry Town")).toLatin1());
+    const ProgramFolder warned(
+        QString(line("Wales", "League", "(level 1)", 0, "Barry Town")).toLatin1());
     EXPECT_EQ(run(args({"check"}), warned.path()).status, 0);
     const Outcome strict = run(args({"check", "--strict"}), warned.path());
     EXPECT_EQ(strict.status, 1);

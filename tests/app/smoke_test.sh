@@ -60,7 +60,7 @@ run check
 LANGUAGE=nn run --help
 [ "$rc" -eq 0 ] && [[ $out == "Bruk: clubdraw [valg] [kommando]"$'\n'"Trekker"* ]] ||
   fail "LANGUAGE=nn --help gave status $rc and: $out$err"
-printf 'England,Premier,,0,Arsenal\r\nEngland,Premier,,0,Chelsea,\r\n' >"$dir/uneven.txt"
+printf 'England,Premier,1,0,Arsenal\r\nEngland,Premier,1,0,Chelsea,\r\n' >"$dir/uneven.txt"
 # A nation named as the window names it points to the catalogue's name.
 LANGUAGE=nb run draw --nation Tyskland
 [ "$rc" -eq 2 ] && [[ $err == *Germany* ]] ||

@@ -50,19 +50,20 @@ INSTANTIATE_TEST_SUITE_P(
         FindingRow{"endsInsideARecord", arsenal + "\"England\",\"Premier\"\r\n", Kind::Error, 2,
                    "run-time error 62: Input past end of file"},
         FindingRow{"nationOfNoCheckBox",
-                   arsenal + line("Netherlands", "Eredivisie", "", 0, "Ajax").toUtf8(),
+                   arsenal + line("Netherlands", "Eredivisie", "(level 1)", 0, "Ajax").toUtf8(),
                    Kind::Warning, 2,
                    "\"Netherlands\" is none of the main window's sixteen, so its "
                    "club is never drawn by nation; did you mean \"Holland\"?"},
         FindingRow{"nationInAnotherCase",
-                   bytesOf({line("england", "Premier", "", 0, "A"),
-                            line("england", "Premier", "", 0, "B")}),
+                   bytesOf({line("england", "Premier", "(level 1)", 0, "A"),
+                            line("england", "Premier", "(level 1)", 0, "B")}),
                    Kind::Warning, 1,
                    "its 2 clubs are never drawn by nation; did you mean \"England\"?"},
-        FindingRow{
-            "sameClubTwice",
-            arsenal + chelsea + line("England", "First Division", "", 1, "Arsenal").toLatin1(),
-            Kind::Warning, 3, "club \"Arsenal\" of \"England\" is listed twice (first on line 1)"},
+        FindingRow{"sameClubTwice",
+                   arsenal + chelsea +
+                       line("England", "First Division", "(level 2)", 1, "Arsenal").toLatin1(),
+                   Kind::Warning, 3,
+                   "club \"Arsenal\" of \"England\" is listed twice (first on line 1)"},
         // A name holding "%1" stays as it is in the finding.
         FindingRow{
             "percentInALongName",
@@ -74,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
                        line("England", "Premier", "", 0, "MANCHESTER UNITED WOMEN FC").toLatin1(),
                    Kind::Warning, 2, "\"MANCHESTER UNITED WOMEN FC\" is about"},
         FindingRow{"percentInAClubListedTwice",
-                   line("England", "Premier", "", 0, "%1 City").toLatin1() + chelsea +
+                   line("England", "Premier", "(level 1)", 0, "%1 City").toLatin1() + chelsea +
                        line("England", "Premier", "", 0, "%1 City").toLatin1(),
                    Kind::Warning, 3, "club \"%1 City\" of \"England\" is listed twice"},
         FindingRow{"sameClubInAnotherCase",
@@ -82,9 +83,11 @@ INSTANTIATE_TEST_SUITE_P(
                    Kind::Warning, 3,
                    "club \"arsenal \" of \"England\" looks like \"Arsenal\" on line 1: they differ "
                    "only in letter case or blanks"},
-        FindingRow{"emptyNation", arsenal + line("", "Premier", "", 0, "Nowhere").toLatin1(),
+        FindingRow{"emptyNation",
+                   arsenal + line("", "Premier", "(level 1)", 0, "Nowhere").toLatin1(),
                    Kind::Warning, 2, "empty nation"},
-        FindingRow{"emptyDivision", line("England", "", "", 0, "Nowhere").toLatin1() + arsenal,
+        FindingRow{"emptyDivision",
+                   line("England", "", "(level 1)", 0, "Nowhere").toLatin1() + arsenal,
                    Kind::Warning, 1, "empty division"},
         FindingRow{"flagNotANumber", arsenal + "\"England\",\"Premier\",\"\",no,\"Leeds\"\r\n",
                    Kind::Warning, 2, "not a whole number; it reads as 0"},
@@ -93,18 +96,18 @@ INSTANTIATE_TEST_SUITE_P(
         // A Windows-1252 byte in its line makes the line Windows-1252, so the
         // UTF-8 letter comes out as two.
         FindingRow{"utf8ReadAs1252",
-                   "\"France\",\"Division 1\",\"\",0,\"Saint-\xc9tienne\"\r\n"
-                   "\"Denmark\",\"Superliga\",\"\xc9\",0,\"Br\xc3\xb8ndby\"\r\n",
+                   "\"France\",\"Division 1\",\"1\",0,\"Saint-\xc9tienne\"\r\n"
+                   "\"Denmark\",\"Superliga\",\"\xc9 1\",0,\"Br\xc3\xb8ndby\"\r\n",
                    Kind::Warning, 2, "the club name \"Br\u00c3\u00b8ndby\" looks wrongly decoded"},
         FindingRow{"lineNotUtf8",
-                   "\"Denmark\",\"Superliga\",\"\",0,\"Br\xc3\xb8ndby\"\r\n" + arsenal +
+                   "\"Denmark\",\"Superliga\",\"1\",0,\"Br\xc3\xb8ndby\"\r\n" + arsenal +
                        "\"England\",\"Premier\",\"\",0,\"\xff\xfe\"\r\n",
                    Kind::Warning, 3, "0xFF at column 27"},
         FindingRow{"replacementCharacter",
                    arsenal + "\"England\",\"Premier\",\"\",0,\"Leeds \xef\xbf\xbd\"\r\n",
                    Kind::Warning, 2, "U+FFFD"},
-        FindingRow{"controlCharacter", arsenal + "\"England\",\"Prem\x81ier\",\"\",0,\"Leeds\"\r\n",
-                   Kind::Warning, 2,
+        FindingRow{"controlCharacter",
+                   arsenal + "\"England\",\"Prem\x81ier\",\"1\",0,\"Leeds\"\r\n", Kind::Warning, 2,
                    "the division \"Prem\u0081ier\" looks wrongly decoded: it "
                    "holds the control character U+0081"},
         FindingRow{"escapeInAName", arsenal + "\"England\",\"Premier\",\"\",0,\"Leeds\x1b[2J\"\r\n",
@@ -119,8 +122,10 @@ INSTANTIATE_TEST_SUITE_P(
         FindingRow{"quoteInAName", arsenal + "England,Premier,,0,Ros\"enborg\r\n", Kind::Warning, 2,
                    "\"Ros\"enborg\" holds a double quote"},
         FindingRow{"noClubs", "\r\n\r\n", Kind::Error, 0, "holds no clubs"},
-        FindingRow{"tooManyClubs", clubdraw::testing::generatedCatalogue(maxClubs + 1), Kind::Error,
-                   maxClubs + 1,
+        FindingRow{"tooManyClubs",
+                   clubdraw::testing::generatedCatalogue(maxClubs + 1)
+                       .replace(",\"\",", ",\"(level 1)\","),
+                   Kind::Error, maxClubs + 1,
                    "run-time error 6: Overflow (Record 32767, line "
                    "32767: more than 32766 teams)"},
         FindingRow{"recordWithoutAClubMidFile",
@@ -128,15 +133,23 @@ INSTANTIATE_TEST_SUITE_P(
                    Kind::Warning, 2, "no club name"},
         FindingRow{"commaAtTheLineEnd",
                    "\"Norway\",\"Tippeligaen\",\"(level 1)\",0,\"Rosenborg\",\r\n" + arsenal,
-                   Kind::Warning, 1, "6 fields, the last one empty: remove the comma at its end"}),
+                   Kind::Warning, 1, "6 fields, the last one empty: remove the comma at its end"},
+        FindingRow{"levelTextOfNoNumber",
+                   arsenal + line("Italy", "Serie C1", "/A", 1, "Alzano").toLatin1(), Kind::Warning,
+                   2, "the division \"Serie C1\" of the nation \"Italy\" belongs to no level"},
+        FindingRow{"emptyLevelText", arsenal + line("England", "Sunday", "", 0, "Pub").toLatin1(),
+                   Kind::Warning, 2, "\"Sunday\" of the nation \"England\" belongs to no level"},
+        FindingRow{"levelPastTheDeepest",
+                   arsenal + line("England", "Deep", "(level 10000)", 0, "Pub").toLatin1(),
+                   Kind::Warning, 2, "\"Deep\" of the nation \"England\" belongs to no level"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CatalogueCheck, goesOnAfterAnErrorAndSumsUpWhatLoads) {
     const CheckReport report =
         checkCatalogue(arsenal + "\"England\",\"Premier\",\"\",99999,\"Leeds\"\r\n" +
                        "\"Wales\",\"League\",\"\",-99999,\"Bangor\"\r\n" + chelsea +
-                       line("Italy", "Serie C1", "/A", 1, "Alzano").toLatin1() +
-                       line("England", "Conference", "", 1, "Yeovil").toLatin1() +
+                       line("Italy", "Serie C1", "(level 3) /A", 1, "Alzano").toLatin1() +
+                       line("England", "Conference", "(level 5)", 1, "Yeovil").toLatin1() +
                        // A terminator ends the list, as the format allows.
                        line("", "", "", 0, "").toLatin1());
     ASSERT_EQ(report.findings.size(), 2u);
@@ -187,6 +200,22 @@ TEST(CatalogueCheck, warnsOfDivisionsThatReadTheSame) {
         QStringLiteral("the division \"Zealand Premier\" of the nation \"New\" reads the same "
                        "as the division \"Premier\" of the nation \"New Zealand\" (line 1): "
                        "the division window cannot tell them apart"));
+}
+
+// A division's level is its first club's: a division is warned of once, and
+// level 0 is a level.
+TEST(CatalogueCheck, warnsOfADivisionOfNoLevelOnce) {
+    const CheckReport report =
+        checkCatalogue(arsenal + line("Italy", "Serie C1", "/A", 1, "Alzano").toLatin1() +
+                       line("Italy", "Serie C1", "/A", 1, "Lecco").toLatin1() +
+                       line("Italy", "Serie B", " (level 2)", 1, "Genoa").toLatin1() +
+                       line("Italy", "Primavera", "(level 0)", 1, "Juniors").toLatin1() +
+                       line("Italy", "Serie C1", "/B", 1, "Pisa").toLatin1() +
+                       line("Italy", "Serie C2", "/A", 1, "Prato").toLatin1());
+    ASSERT_EQ(report.findings.size(), 2u);
+    EXPECT_EQ(report.findings[0].line, 2);
+    EXPECT_EQ(report.findings[1].line, 7);
+    EXPECT_TRUE(report.findings[1].text.contains(QStringLiteral("\"Serie C2\"")));
 }
 
 // The summary counts what loads, not what the file holds.

@@ -43,7 +43,7 @@ struct ManagersFixture : ::testing::Test {
             catalogue, random, racingClock(),
             ManagersWindow::Sources{[=] { return ClubSource::fromNations(england, {}); },
                                     [] { return ClubSource::fromDivisions({}); }},
-            leaveOutPath());
+            leaveOutPath(), dir.filePath(QStringLiteral("history.txt")));
         window->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
