@@ -194,30 +194,6 @@
         <translation>%1 finnes allerede; legg til --force for å erstatte den (endringene dine i den går tapt)</translation>
     </message>
     <message>
-        <source>Prints the path of the catalogue in use: the first kortliste_eng.txt found
-  1. as given with --catalogue FILE;
-  2. beside the program;
-  3. in your data folder, $XDG_DATA_HOME/clubdraw (~/.local/share/clubdraw);
-  4. in the system&apos;s, $XDG_DATA_DIRS/*/clubdraw (/usr/local/share/clubdraw,
-     then /usr/share/clubdraw);
-  5. in ../share/clubdraw beside the program&apos;s folder.
---copy puts a copy of it in your data folder, to edit; from then on the window
-and every command read your copy.</source>
-        <translation>Skriver ut stien til lagfilen som brukes, den første kortliste_eng.txt funnet
-  1. slik den er oppgitt med --catalogue FILE;
-  2. ved siden av programmet;
-  3. i datamappen din, $XDG_DATA_HOME/clubdraw (~/.local/share/clubdraw);
-  4. i systemets, $XDG_DATA_DIRS/*/clubdraw (/usr/local/share/clubdraw,
-     deretter /usr/share/clubdraw);
-  5. i ../share/clubdraw ved siden av programmets mappe.
---copy legger en kopi av den i datamappen din, til redigering; fra da av leser
-vinduet og alle kommandoer kopien din.</translation>
-    </message>
-    <message>
-        <source>you have no data folder of your own to copy into: set HOME, or XDG_DATA_HOME, to a full path; nothing copied</source>
-        <translation>du har ingen egen datamappe å kopiere til: sett HOME, eller XDG_DATA_HOME, til en full sti; ingenting ble kopiert</translation>
-    </message>
-    <message>
         <source>%1 is a link to %2, which is missing; mount it or remove the link; nothing copied</source>
         <translation>%1 er en lenke til %2, som mangler; monter den eller fjern lenken; ingenting ble kopiert</translation>
     </message>
@@ -228,28 +204,6 @@ vinduet og alle kommandoer kopien din.</translation>
     <message>
         <source>cannot make the folder %1: %2; nothing copied</source>
         <translation>kan ikke lage mappen %1: %2; ingenting ble kopiert</translation>
-    </message>
-    <message>
-        <source>Prints the path of the catalogue in use: the first kortliste_eng.txt found
-  1. as given with --catalogue FILE;
-  2. beside the program;
-  3. in your data folder, %LOCALAPPDATA%\clubdraw;
-  4. in the system&apos;s, %ProgramData%\clubdraw (and the clubdraw and
-     data\clubdraw folders in the program&apos;s folder);
-  5. in ..\share\clubdraw beside the program&apos;s folder, where the installer
-     puts it.
---copy puts a copy of it in your data folder, to edit; from then on the window
-and every command read your copy.</source>
-        <translation>Skriver ut stien til lagfilen som brukes, den første kortliste_eng.txt funnet
-  1. slik den er oppgitt med --catalogue FILE;
-  2. ved siden av programmet;
-  3. i datamappen din, %LOCALAPPDATA%\clubdraw;
-  4. i systemets, %ProgramData%\clubdraw (og mappene clubdraw og
-     data\clubdraw i programmets mappe);
-  5. i ..\share\clubdraw ved siden av programmets mappe, der installasjonen
-     legger den.
---copy legger en kopi av den i datamappen din, til redigering; fra da av leser
-vinduet og alle kommandoer kopien din.</translation>
     </message>
     <message>
         <source>%1 lies beside the program and is read before your own copy, so a copy would never be used; edit that file instead; nothing copied</source>
@@ -266,6 +220,100 @@ vinduet og alle kommandoer kopien din.</translation>
     <message>
         <source>%1 is a link to %2, which is not a regular file; remove the link; nothing copied</source>
         <translation>%1 er en lenke til %2, som ikke er en vanlig fil; fjern lenken; ingenting ble kopiert</translation>
+    </message>
+    <message>
+        <source>Prints the path of the catalogue in use: the first kortliste_eng.txt found
+  1. as given with --catalogue FILE;
+  2. beside the program;
+  3. in your data folder, %LOCALAPPDATA%\clubdraw;
+  4. in the system&apos;s, %ProgramData%\clubdraw (and the clubdraw and
+     data\clubdraw folders in the program&apos;s folder);
+  5. in ..\share\clubdraw beside the program&apos;s folder, where the installer
+     puts it.
+--copy puts a copy of it in your data folder, to edit; from then on the window
+and every command read your copy.
+A copy with clubdraw.portable beside clubdraw.exe keeps all it writes in the
+clubdraw-data folder beside it, which then stands for your data folder.
+--where shows where each file is read and written.</source>
+        <translation>Skriver ut stien til lagfilen som brukes, den første kortliste_eng.txt funnet
+  1. slik den er oppgitt med --catalogue FILE;
+  2. ved siden av programmet;
+  3. i datamappen din, %LOCALAPPDATA%\clubdraw;
+  4. i systemets, %ProgramData%\clubdraw (og mappene clubdraw og
+     data\clubdraw i programmets mappe);
+  5. i ..\share\clubdraw ved siden av programmets mappe, der installasjonen
+     legger den.
+--copy legger en kopi av den i datamappen din, til redigering; fra da av leser
+vinduet og alle kommandoer kopien din.
+En kopi med clubdraw.portable ved siden av clubdraw.exe holder alt den skriver
+i mappen clubdraw-data ved siden av seg, som da er datamappen din.
+--where viser hvor hver fil leses og skrives.</translation>
+    </message>
+    <message>
+        <source>Prints the path of the catalogue in use: the first kortliste_eng.txt found
+  1. as given with --catalogue FILE;
+  2. beside the program;
+  3. in your data folder, $XDG_DATA_HOME/clubdraw (~/.local/share/clubdraw);
+  4. in the system&apos;s, $XDG_DATA_DIRS/*/clubdraw (/usr/local/share/clubdraw,
+     then /usr/share/clubdraw);
+  5. in ../share/clubdraw beside the program&apos;s folder.
+--copy puts a copy of it in your data folder, to edit; from then on the window
+and every command read your copy.
+A copy with clubdraw.portable beside the program keeps all it writes in the
+clubdraw-data folder beside it, which then stands for your data folder.
+--where shows where each file is read and written.</source>
+        <translation>Skriver ut stien til lagfilen som brukes, den første kortliste_eng.txt funnet
+  1. slik den er oppgitt med --catalogue FILE;
+  2. ved siden av programmet;
+  3. i datamappen din, $XDG_DATA_HOME/clubdraw (~/.local/share/clubdraw);
+  4. i systemets, $XDG_DATA_DIRS/*/clubdraw (/usr/local/share/clubdraw,
+     deretter /usr/share/clubdraw);
+  5. i ../share/clubdraw ved siden av programmets mappe.
+--copy legger en kopi av den i datamappen din, til redigering; fra da av leser
+vinduet og alle kommandoer kopien din.
+En kopi med clubdraw.portable ved siden av programmet holder alt den skriver
+i mappen clubdraw-data ved siden av seg, som da er datamappen din.
+--where viser hvor hver fil leses og skrives.</translation>
+    </message>
+    <message>
+        <source>Show where the catalogue, your settings and your lists are.</source>
+        <translation>Vis hvor lagfilen, innstillingene og listene dine er.</translation>
+    </message>
+    <message>
+        <source>--where and --copy go one at a time</source>
+        <translation>--where og --copy kan ikke gis sammen</translation>
+    </message>
+    <message>
+        <source>none found</source>
+        <translation>ingen funnet</translation>
+    </message>
+    <message>
+        <source>catalogue in use</source>
+        <translation>lagfil i bruk</translation>
+    </message>
+    <message>
+        <source>portable</source>
+        <translation>bærbar</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nei</translation>
+    </message>
+    <message>
+        <source>settings</source>
+        <translation>innstillinger</translation>
+    </message>
+    <message>
+        <source>clubs left out</source>
+        <translation>utelatte lag</translation>
+    </message>
+    <message>
+        <source>history</source>
+        <translation>historikk</translation>
+    </message>
+    <message>
+        <source>your own catalogue copy</source>
+        <translation>din egen kopi av lagfilen</translation>
     </message>
 </context>
 <context>
@@ -516,6 +564,14 @@ vinduet; kommandoene virker uten det:
     <message>
         <source>the text given with --%1, &apos;%2&apos;, is not valid UTF-8</source>
         <translation>teksten gitt med --%1, «%2», er ikke gyldig UTF-8</translation>
+    </message>
+</context>
+<context>
+    <name>DataPlaces</name>
+    <message>
+        <source>%1 makes this a portable copy, but %2 cannot be written: your settings and lists are kept in your own folders instead</source>
+        <extracomment>%1 is the marker file, %2 the folder that cannot be written</extracomment>
+        <translation>%1 gjør dette til en bærbar kopi, men det går ikke å skrive til %2: innstillingene og listene dine lagres i dine egne mapper i stedet</translation>
     </message>
 </context>
 <context>
@@ -811,13 +867,6 @@ nyeste først: tidspunkt, runde, managere og lag, og kode.</translation>
     <message>
         <source>the draw stands, but is not in the history: %1</source>
         <translation>trekningen gjelder, men er ikke lagt i historikken: %1</translation>
-    </message>
-</context>
-<context>
-    <name>LanguageChoice</name>
-    <message>
-        <source>Cannot write %1</source>
-        <translation>Kan ikke skrive %1</translation>
     </message>
 </context>
 <context>
@@ -1434,6 +1483,25 @@ navnet. Legg ut seglet; hold ordet for deg selv til alle seglene er inne.</trans
     <message>
         <source>Seal: %1</source>
         <translation>Segl: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Your settings %1 are a folder, so the defaults are used; nothing can be kept until it is removed</source>
+        <translation>Innstillingene dine, %1, er en mappe, så standardverdiene brukes; ingenting kan lagres før den er fjernet</translation>
+    </message>
+    <message>
+        <source>Your settings %1 cannot be read, so the defaults are used; the file is left as it is until you change a setting, and then set aside as %2</source>
+        <translation>Innstillingene dine, %1, kan ikke leses, så standardverdiene brukes; filen blir liggende urørt til du endrer en innstilling, og legges da til side som %2</translation>
+    </message>
+    <message>
+        <source>Your settings %1 cannot be opened, so the defaults are used</source>
+        <translation>Innstillingene dine, %1, kan ikke åpnes, så standardverdiene brukes</translation>
+    </message>
+    <message>
+        <source>Cannot write %1</source>
+        <translation>Kan ikke skrive %1</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #include "exitstatus.h"
 
 #include "core/cataloguecheck.h"
+#include "core/dataplaces.h"
 #include "core/printable.h"
 #include "core/runerror.h"
 #include "core/wholefile.h"
@@ -30,6 +31,7 @@ QString madeFolder(const QString& folder) {
 struct CatalogueOptions {
     bool copy = false;
     bool force = false;
+    bool where = false;
 };
 
 // `clubdraw catalogue [--copy [--force]]`: where the catalogue in use is,
@@ -39,7 +41,7 @@ class CatalogueCommand final : public CommandWith<CatalogueOptions> {
 
 public:
     QString name() const override { return QStringLiteral("catalogue"); }
-    QString synopsis() const override { return QStringLiteral("catalogue [--copy]"); }
+    QString synopsis() const override { return QStringLiteral("catalogue [--copy | --where]"); }
     QString summary() const override {
         return tr("show the catalogue in use, or make your own copy");
     }
@@ -57,7 +59,10 @@ public:
                "  5. in ..\\share\\clubdraw beside the program's folder, where the installer\n"
                "     puts it.\n"
                "--copy puts a copy of it in your data folder, to edit; from then on the window\n"
-               "and every command read your copy."));
+               "and every command read your copy.\n"
+               "A copy with clubdraw.portable beside clubdraw.exe keeps all it writes in the\n"
+               "clubdraw-data folder beside it, which then stands for your data folder.\n"
+               "--where shows where each file is read and written."));
 #else
         parser.setApplicationDescription(
             tr("Prints the path of the catalogue in use: the first kortliste_eng.txt found\n"
@@ -68,14 +73,19 @@ public:
                "     then /usr/share/clubdraw);\n"
                "  5. in ../share/clubdraw beside the program's folder.\n"
                "--copy puts a copy of it in your data folder, to edit; from then on the window\n"
-               "and every command read your copy."));
+               "and every command read your copy.\n"
+               "A copy with clubdraw.portable beside the program keeps all it writes in the\n"
+               "clubdraw-data folder beside it, which then stands for your data folder.\n"
+               "--where shows where each file is read and written."));
 #endif
         parser.addOptions(
             {described(m_copy,
                        tr("Copy the catalogue in use into your data folder and print the copy's "
                           "path.")),
              described(m_force,
-                       tr("With --copy: replace a copy you already have (your edits are lost)."))});
+                       tr("With --copy: replace a copy you already have (your edits are lost).")),
+             described(m_where, tr("Show where the catalogue, your settings and your lists "
+                                   "are."))});
     }
 
     std::vector<PositionalArgument> positionalArguments() const override {
@@ -86,9 +96,14 @@ protected:
     std::optional<CatalogueOptions> readOptions(const Invocation& invocation,
                                                 const Console& console) const override {
         const CatalogueOptions options{invocation.parsed.isSet(m_copy),
-                                       invocation.parsed.isSet(m_force)};
+                                       invocation.parsed.isSet(m_force),
+                                       invocation.parsed.isSet(m_where)};
         if (options.force && !options.copy) {
             console.wrongArguments(tr("--force goes with --copy"));
+            return std::nullopt;
+        }
+        if (options.where && options.copy) {
+            console.wrongArguments(tr("--where and --copy go one at a time"));
             return std::nullopt;
         }
         return options;
@@ -98,6 +113,8 @@ protected:
             const Console& console) const override {
         if (options.copy)
             return copyCatalogue(common, options.force, console);
+        if (options.where)
+            return showPlaces(common, console);
         const std::optional<CatalogueFile> inUse = regularCatalogueFileOrReport(common, console);
         if (!inUse)
             return exitStatus::failure;
@@ -109,13 +126,10 @@ private:
     int copyCatalogue(const CommonArguments& common, bool force, const Console& console) const {
         QString target;
         try {
-            target = userCataloguePath();
+            target = DataPlaces(common.programFolder).pathOf(DataFile::CatalogueCopy);
         } catch (const RunError& error) {
-            return console.failure(error.oneLine());
+            return console.failure(tr("%1; nothing copied").arg(error.oneLine()));
         }
-        if (target.isEmpty())
-            return console.failure(tr("you have no data folder of your own to copy into: set HOME, "
-                                      "or XDG_DATA_HOME, to a full path; nothing copied"));
         // --force may replace a broken copy of one's own, so it takes the
         // copy as it lies; without it, a broken copy is the error to report.
         const std::optional<CatalogueFile> inUse =
@@ -200,6 +214,40 @@ private:
         return exitStatus::success;
     }
 
+    // One line a file, "what: path"; a place that cannot be named says why.
+    int showPlaces(const CommonArguments& common, const Console& console) const {
+        const DataPlaces places(common.programFolder);
+        const auto line = [&console](const QString& what, const QString& where) {
+            console.out() << printable(what + QStringLiteral(": ") + where) << '\n';
+        };
+        QString catalogue;
+        try {
+            catalogue =
+                shownPath(findCataloguePlace(common.programFolder, common.givenCatalogue).path);
+        } catch (const RunError&) {
+            catalogue = tr("none found");
+        }
+        line(tr("catalogue in use"), catalogue);
+        line(tr("portable"), places.isPortable() ? shownPath(places.portableFolder()) : tr("no"));
+        const struct {
+            DataFile file;
+            QString what;
+        } files[] = {
+            {DataFile::Settings, tr("settings")},
+            {DataFile::LeftOutList, tr("clubs left out")},
+            {DataFile::History, tr("history")},
+            {DataFile::CatalogueCopy, tr("your own catalogue copy")},
+        };
+        for (const auto& file : files) {
+            try {
+                line(file.what, shownDataPath(places.pathOf(file.file)));
+            } catch (const RunError& error) {
+                line(file.what, error.oneLine());
+            }
+        }
+        return exitStatus::success;
+    }
+
     // The catalogue beside the program, when one lies there; empty otherwise.
     static QString besideProgram(const QString& programFolder) {
         try {
@@ -234,6 +282,7 @@ private:
 
     const QCommandLineOption m_copy{QStringLiteral("copy")};
     const QCommandLineOption m_force{QStringLiteral("force")};
+    const QCommandLineOption m_where{QStringLiteral("where")};
 };
 
 } // namespace

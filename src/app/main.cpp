@@ -6,7 +6,9 @@
 #include "app/quitonsignal.h"
 #include "app/standardoutput.h"
 #include "app/startup.h"
+#include "core/dataplaces.h"
 #include "core/languagechoice.h"
+#include "core/programmessage.h"
 #include "core/translations.h"
 #include "core/version.h"
 #include "gui/application.h"
@@ -23,19 +25,25 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationName(QString::fromLatin1(programName));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(version));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(desktopFileId));
-    // The kept settings: ~/.config/clubdraw/clubdraw.conf, or
-    // HKEY_CURRENT_USER\Software\clubdraw\clubdraw on Windows.
     QCoreApplication::setOrganizationName(QString::fromLatin1(programName));
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    const QStringList languages = chosenLanguages(languageOption(arguments));
+    // Once the application knows its folder: the places decide which
+    // settings hold the language.
+    const auto settle = [&arguments] {
+        DataPlaces::useForThisRun(DataPlaces(QCoreApplication::applicationDirPath()));
+        installTranslations(chosenLanguages(languageOption(arguments)));
+        return keptFileProblems();
+    };
     // The commands must work without a display, so only the window gets one.
     if (routeOf(arguments) == Route::Console && !hasStandardOutput()) {
         Application app(argc, argv);
-        installTranslations(languages);
+        const QStringList problems = settle();
         QString text;
         QTextStream out(&text);
+        for (const QString& problem : problems)
+            out << programMessage(problem) << '\n';
         const int status =
             runConsole(app.arguments(), QCoreApplication::applicationDirPath(), out, out);
         out.flush();
@@ -44,10 +52,12 @@ int main(int argc, char** argv) {
     }
     if (routeOf(arguments) == Route::Console) {
         QCoreApplication app(argc, argv);
-        installTranslations(languages);
+        const QStringList problems = settle();
         [[maybe_unused]] const ConsoleEncoding encoding{};
         StandardOutput out;
         QTextStream err(stderr);
+        for (const QString& problem : problems)
+            err << programMessage(problem) << '\n';
         if (!argumentsAreText(argc, argv, err))
             return exitStatus::wrongArguments;
         const int status =
@@ -57,7 +67,8 @@ int main(int argc, char** argv) {
 
     const std::unique_ptr<Application> application = openWindowApplication(argc, argv);
     Application& app = *application;
-    installTranslations(languages);
+    // Said by start-up, in its boxes.
+    const QStringList problems = settle();
     QTextStream err(stderr);
     if (!argumentsAreText(argc, argv, err))
         return exitStatus::wrongArguments;
@@ -66,7 +77,7 @@ int main(int argc, char** argv) {
         return exitStatus::wrongArguments;
     // Before start-up: its boxes are the program's first windows.
     const QuitOnSignals quitOnSignals;
-    auto mainWindow = startUp(QCoreApplication::applicationDirPath(), *catalogue);
+    auto mainWindow = startUp(QCoreApplication::applicationDirPath(), *catalogue, problems);
     if (!mainWindow)
         return exitStatus::failure;
     // Ended while a box was open, as Quit would.

@@ -5,9 +5,11 @@
 
 #include "core/catalogue.h"
 #include "core/cataloguelocation.h"
+#include "core/dataplaces.h"
 #include "core/printable.h"
 #include "core/programmessage.h"
 #include "core/randomsource.h"
+#include "core/settings.h"
 #include "core/translations.h"
 #include "core/version.h"
 #include "gui/application.h"
@@ -61,7 +63,19 @@ std::unique_ptr<Application> openWindowApplication(int& argc, char** argv) {
     return app;
 }
 
-std::unique_ptr<MainWindow> startUp(const QString& programFolder, const QString& givenCatalogue) {
+QStringList keptFileProblems() {
+    QStringList problems;
+    for (const QString& problem :
+         {DataPlaces::ofThisRun().problem(), Settings::ofThisRun().problem()})
+        if (!problem.isEmpty())
+            problems << problem;
+    return problems;
+}
+
+std::unique_ptr<MainWindow> startUp(const QString& programFolder, const QString& givenCatalogue,
+                                    const QStringList& problems) {
+    for (const QString& problem : problems)
+        ErrorBox::warn(problem);
     try {
         auto random = std::make_unique<ClockRandomSource>();
         const QString path = findRegularCatalogueFile(programFolder, givenCatalogue).path;

@@ -3,6 +3,7 @@
 
 #include "catalogue.h"
 #include "core/version.h"
+#include "dataplaces.h"
 #include "printable.h"
 #include "runerror.h"
 
@@ -196,9 +197,16 @@ bool offerCandidates(const QString& programFolder,
         seen << path;
         return take({path, origin});
     };
-    if (offer(programFolder, CatalogueOrigin::BesideProgram) ||
-        offer(userDataFolder(), CatalogueOrigin::UserData))
+    if (offer(programFolder, CatalogueOrigin::BesideProgram))
         return true;
+    // A portable copy's own catalogue comes instead of the user's: it must
+    // not change with the computer it is used on.
+    if (const DataPlaces places(programFolder); places.isPortable()) {
+        if (offer(places.portableFolder(), CatalogueOrigin::UserData))
+            return true;
+    } else if (offer(userDataFolder(), CatalogueOrigin::UserData)) {
+        return true;
+    }
 #if defined(Q_OS_UNIX)
     environmentPath("XDG_DATA_DIRS"); // Qt reads it below
 #endif

@@ -60,7 +60,8 @@ struct CatalogueFile {
 // beside the program.
 
 // The places the program looks for its catalogue, in order: beside the
-// program, the user's data folder ($XDG_DATA_HOME/clubdraw), the system
+// program, the user's data folder ($XDG_DATA_HOME/clubdraw) or, in a
+// portable copy that can be written, its data folder instead, the system
 // data folders ($XDG_DATA_DIRS/*/clubdraw), and last the data folder of the
 // installation the program belongs to, so a tree installed under any prefix
 // works too. A folder that appears twice is listed once.

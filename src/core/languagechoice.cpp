@@ -1,20 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "languagechoice.h"
 
-#include "runerror.h"
+#include "settings.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QLocale>
-#include <QSettings>
 
 namespace clubdraw {
-
-namespace {
-
-const QString settingsKey = QStringLiteral("language");
-
-} // namespace
 
 QString languageCode(LanguageChoice choice) {
     switch (choice) {
@@ -35,23 +26,6 @@ std::optional<LanguageChoice> languageNamed(const QString& code, Qt::CaseSensiti
     return std::nullopt;
 }
 
-LanguageChoice keptLanguage(const QSettings& settings) {
-    return languageNamed(settings.value(settingsKey).toString())
-        .value_or(LanguageChoice::FollowSystem);
-}
-
-void keepLanguage(QSettings& settings, LanguageChoice choice) {
-    if (choice == LanguageChoice::FollowSystem)
-        settings.remove(settingsKey);
-    else
-        settings.setValue(settingsKey, languageCode(choice));
-    settings.sync();
-    if (settings.status() != QSettings::NoError)
-        throw RunError(RunError::FileUnreadable,
-                       QCoreApplication::translate("LanguageChoice", "Cannot write %1")
-                           .arg(QDir::toNativeSeparators(settings.fileName())));
-}
-
 QStringList chosenLanguages(std::optional<LanguageChoice> forThisStart, LanguageChoice kept,
                             const QString& languageVariable, const QStringList& systemLanguages) {
     const LanguageChoice choice = forThisStart.value_or(kept);
@@ -65,9 +39,8 @@ QStringList chosenLanguages(std::optional<LanguageChoice> forThisStart, Language
 }
 
 QStringList chosenLanguages(std::optional<LanguageChoice> forThisStart) {
-    const QSettings settings;
-    return chosenLanguages(forThisStart, keptLanguage(settings), qEnvironmentVariable("LANGUAGE"),
-                           QLocale::system().uiLanguages());
+    return chosenLanguages(forThisStart, Settings::ofThisRun().get<Setting::Language>(),
+                           qEnvironmentVariable("LANGUAGE"), QLocale::system().uiLanguages());
 }
 
 } // namespace clubdraw

@@ -6,8 +6,6 @@
 
 #include <optional>
 
-class QSettings;
-
 namespace clubdraw {
 
 // The language the user chose for the program. It is kept per user and
@@ -22,13 +20,6 @@ QString languageCode(LanguageChoice choice);
 std::optional<LanguageChoice> languageNamed(const QString& code,
                                             Qt::CaseSensitivity cs = Qt::CaseSensitive);
 
-// The kept choice. None kept, or a value this version does not know,
-// follows the system.
-LanguageChoice keptLanguage(const QSettings& settings);
-// Writes the choice through; RunError FileUnreadable naming the settings
-// when they cannot be written, so the next start would not see it.
-void keepLanguage(QSettings& settings, LanguageChoice choice);
-
 // The languages to look for a translation in, first choice first: the one
 // chosen for this start (--language), else the kept one, else those of the
 // LANGUAGE variable ("nb_NO:en"), then the system's. Qt reads LANGUAGE on
@@ -36,7 +27,7 @@ void keepLanguage(QSettings& settings, LanguageChoice choice);
 QStringList chosenLanguages(std::optional<LanguageChoice> forThisStart, LanguageChoice kept,
                             const QString& languageVariable, const QStringList& systemLanguages);
 
-// chosenLanguages() for this user, this environment and this system.
+// chosenLanguages() for this run's settings, this environment and this system.
 QStringList chosenLanguages(std::optional<LanguageChoice> forThisStart = std::nullopt);
 
 } // namespace clubdraw

@@ -2,6 +2,7 @@
 #include "leaguehistory.h"
 
 #include "cataloguelocation.h"
+#include "dataplaces.h"
 #include "nationselection.h"
 #include "printable.h"
 #include "runerror.h"
@@ -635,8 +636,10 @@ void LeagueHistory::clear(const QString& path) {
 }
 
 QString defaultHistoryPath() {
-    const QString folder = userDataFolder();
-    return folder.isEmpty() ? QString() : QDir(folder).filePath(QStringLiteral("history.txt"));
+    const DataPlaces& places = DataPlaces::ofThisRun();
+    // No folder of the user's own is no history, not an error.
+    return places.isPortable() || !userDataFolder().isEmpty() ? places.pathOf(DataFile::History)
+                                                              : QString();
 }
 
 } // namespace clubdraw

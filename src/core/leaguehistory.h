@@ -97,8 +97,8 @@ private:
     int m_unreadable = 0;
 };
 
-// The history in the user's data folder, beside the clubs left out; empty
-// when there is none.
+// The history where this run keeps its files (DataPlaces::pathOf()),
+// beside the clubs left out; empty when the user has no folder of their own.
 QString defaultHistoryPath();
 
 } // namespace clubdraw

@@ -3,6 +3,7 @@
 
 #include "cataloguelocation.h"
 #include "cataloguereader.h"
+#include "dataplaces.h"
 #include "fingerprint.h"
 #include "printable.h"
 #include "runerror.h"
@@ -204,7 +205,7 @@ bool LeaveOutFile::putBack(const ClubIdentity& club) {
 }
 
 QString defaultLeaveOutPath() {
-    return QDir(requireUserDataFolder()).filePath(QStringLiteral("left-out.txt"));
+    return DataPlaces::ofThisRun().pathOf(DataFile::LeftOutList);
 }
 
 } // namespace clubdraw

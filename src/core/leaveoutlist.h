@@ -122,9 +122,8 @@ private:
     std::optional<RunError> m_error;
 };
 
-// The list the window keeps between runs, in the user's data folder; as
-// requireUserDataFolder(), RunError FileUnreadable naming the variable to
-// set when there is none.
+// The list the window keeps between runs, where this run keeps its files
+// (DataPlaces::pathOf()), with its errors.
 QString defaultLeaveOutPath();
 
 } // namespace clubdraw

@@ -1,27 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "languagemenu.h"
 
-#include "core/cataloguelocation.h"
 #include "core/runerror.h"
+#include "core/settings.h"
 #include "errorbox.h"
 
 #include <QAction>
 #include <QActionGroup>
-#include <QSettings>
 
 namespace clubdraw {
 
-LanguageMenu::LanguageMenu(QWidget* parent, Settings settings)
-    : QMenu(parent), m_settings(std::move(settings)) {
-    if (!m_settings) {
-        m_settings = [] { return std::make_unique<QSettings>(); };
-        m_usersOwn = true;
-    }
+LanguageMenu::LanguageMenu(QWidget* parent, Settings* settings)
+    : QMenu(parent), m_settings(settings ? *settings : Settings::ofThisRun()) {
     setObjectName(QStringLiteral("languageMenu"));
     //: Menu of the three language entries
     setTitle(tr("Language"));
     const QString later = tr("Takes effect the next time Clubdraw starts");
-    m_kept = keptLanguage(*m_settings());
+    m_kept = m_settings.get<Setting::Language>();
     // Each language is named in itself, as a reader of it looks for it.
     const struct {
         LanguageChoice choice;
@@ -54,10 +49,7 @@ LanguageMenu::LanguageMenu(QWidget* parent, Settings settings)
 
 void LanguageMenu::choose(LanguageChoice choice) {
     try {
-        if (m_usersOwn)
-            requireSettingsHome();
-        const std::unique_ptr<QSettings> settings = m_settings();
-        keepLanguage(*settings, choice);
+        m_settings.set<Setting::Language>(choice);
         m_kept = choice;
     } catch (const RunError& error) {
         m_entries.at(m_kept)->setChecked(true);

@@ -5,13 +5,11 @@
 
 #include <QMenu>
 
-#include <functional>
 #include <map>
-#include <memory>
-
-class QSettings;
 
 namespace clubdraw {
+
+class Settings;
 
 // "Language": follow the system, English or Norsk bokmål, one of them
 // ticked. The choice is kept for the user and takes effect at the next
@@ -20,15 +18,13 @@ namespace clubdraw {
 class LanguageMenu : public QMenu {
     Q_OBJECT
 public:
-    // Where the choice is kept; by default the user's own settings.
-    using Settings = std::function<std::unique_ptr<QSettings>()>;
-    explicit LanguageMenu(QWidget* parent, Settings settings = {});
+    // Where the choice is kept; by default this run's settings.
+    explicit LanguageMenu(QWidget* parent, Settings* settings = nullptr);
 
 private:
     void choose(LanguageChoice choice);
 
-    Settings m_settings;
-    bool m_usersOwn = false; // the user's own settings, under $HOME
+    Settings& m_settings;
     LanguageChoice m_kept = LanguageChoice::FollowSystem;
     std::map<LanguageChoice, QAction*> m_entries;
 };

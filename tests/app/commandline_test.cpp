@@ -125,6 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "cannot list 'Nations', only nations or divisions; did you mean \"nations\"?"},
         UsageRow{{"list", "division"}, "did you mean \"divisions\"?"},
         UsageRow{{"catalogue", "--force"}, "--force goes with --copy"},
+        UsageRow{{"catalogue", "--where", "--copy"}, "--where and --copy go one at a time"},
         UsageRow{{"draw", "--preset", "all", "--language", "no"}, "'no'"},
         UsageRow{{"draw", "--preset", "all", "--count", " 5"}, "' 5'"},
         UsageRow{{"draw", "--preset", "all", "--count", "+5"}, "'+5'"}, UsageRow{{"check", ""}, ""},
@@ -518,6 +519,34 @@ TEST(CommandLine, catalogueShowsTheOneInUseAndCopyMakesTheUsersOwn) {
     EXPECT_EQ(beside.first, 1);
     EXPECT_TRUE(beside.second.contains(program.file())) << beside.second.toStdString();
     EXPECT_EQ(contentsOf(user), shipped);
+}
+
+// A portable copy's own catalogue copy and every other file go in its data
+// folder, and --where names them there.
+TEST(CommandLine, aPortableCopysOwnCatalogueGoesInItsDataFolder) {
+    const ScratchDataFolders data;
+    const ProgramFolder program;
+    const QByteArray shipped = line("Wales", "League", "", 0, "Barry Town").toLatin1();
+    ScratchDataFolders::put(data.systemFolder(), shipped);
+    ScratchDataFolders::put(data.userFolder(), "the host's own");
+    QFile marker(QDir(program.path()).filePath(QStringLiteral("clubdraw.portable")));
+    ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
+    const QDir portable(QDir(program.path()).filePath(QStringLiteral("clubdraw-data")));
+    const QString copy = portable.filePath(QStringLiteral("kortliste_eng.txt"));
+
+    const Outcome made = run(args({"catalogue", "--copy"}), program.path());
+    EXPECT_EQ(made.out, copy + u'\n') << made.err.toStdString();
+    EXPECT_EQ(contentsOf(copy), shipped);
+    EXPECT_EQ(run(args({"catalogue"}), program.path()).out, copy + u'\n');
+
+    const Outcome where = run(args({"catalogue", "--where"}), program.path());
+    ASSERT_EQ(where.status, 0) << where.err.toStdString();
+    QStringList shown;
+    for (const QString& entry : where.out.split(u'\n', Qt::SkipEmptyParts))
+        shown << entry.section(QStringLiteral(": "), 1);
+    EXPECT_EQ(shown, (QStringList{copy, portable.path(), portable.filePath("clubdraw.ini"),
+                                  portable.filePath("left-out.txt"),
+                                  portable.filePath("history.txt"), copy}));
 }
 
 // A copy is made only where it would be read, and only of a catalogue

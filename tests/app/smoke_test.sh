@@ -131,7 +131,28 @@ for args in "" "-bogus"; do
   fi
 done
 
+# A portable copy whose settings file is damaged: a command and a start of
+# the window each say so in one line, and leave the file byte for byte.
+portable=$dir/portable
+mkdir -p "$portable/clubdraw-data"
+cp "$binary" "$(dirname "$binary")/kortliste_eng.txt" "$portable/"
+echo portable >"$portable/clubdraw.portable"
+printf 'language=nb\n\001\002[league\n' >"$portable/clubdraw-data/clubdraw.ini"
+before=$(sha256sum <"$portable/clubdraw-data/clubdraw.ini")
+XDG_CONFIG_HOME=$dir/config timeout 10 "$portable/clubdraw" list nations >"$dir/out" 2>"$dir/err"
+rc=$?
+[ "$rc" -eq 0 ] && [ "$(wc -l <"$dir/err")" -eq 1 ] &&
+  grep -qF "$portable/clubdraw-data/clubdraw.ini cannot be read" "$dir/err" ||
+  fail "a portable copy's damaged settings gave status $rc and: $(cat "$dir/err")"
+# The box waits for the user; its line on stderr comes first.
+XDG_CONFIG_HOME=$dir/config timeout 3 "$portable/clubdraw" >/dev/null 2>"$dir/err"
+[ "$(grep -c 'clubdraw.ini cannot be read' "$dir/err")" -eq 1 ] ||
+  fail "the window did not say once that the settings cannot be read: $(cat "$dir/err")"
+[ "$(sha256sum <"$portable/clubdraw-data/clubdraw.ini")" = "$before" ] ||
+  fail "a start and a read changed the damaged settings file"
+[ ! -e "$dir/config" ] || fail "a portable copy wrote into the user's config folder"
+
 [ $status -eq 0 ] &&
   echo "ok: --help, --version, a wrong option, check, Norwegian, a seeded draw, output that" \
-    "cannot be written and no display"
+    "cannot be written, no display, and a portable copy's damaged settings"
 exit $status

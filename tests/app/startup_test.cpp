@@ -46,6 +46,18 @@ TEST(StartUp, aCatalogueWithoutClubsOpensTheWindowWithAWarning) {
     EXPECT_TRUE(warnings[0].contains(empty.file() + QStringLiteral(" holds no clubs")));
 }
 
+// What went wrong with the kept files is said once each, before the window,
+// and stops nothing.
+TEST(StartUp, eachProblemOfTheKeptFilesIsShownOnceBeforeTheWindow) {
+    const ProgramFolder folder(generatedCatalogue(3));
+    const QStringList problems{QStringLiteral("the folder"), QStringLiteral("the settings")};
+    QStringList warnings;
+    const ErrorBox::ScopedWarningHook hook([&](const QString& text) { warnings << text; });
+    const auto window = startUp(QString(), folder.file(), problems);
+    EXPECT_NE(window, nullptr);
+    EXPECT_EQ(warnings, problems);
+}
+
 TEST(StartUp, goodCatalogueGivesAHiddenMainWindowDrawingFromIt) {
     const ProgramFolder folder(generatedCatalogue(3));
     const auto window = startUp(QString(), folder.file());

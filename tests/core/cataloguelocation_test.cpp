@@ -19,29 +19,43 @@ using namespace clubdraw::testing;
 namespace {
 
 TEST(CatalogueLocation, theFirstPlaceHoldingTheFileWins) {
+    enum Place { Beside, Portable, User, System };
+    // A portable copy's own catalogue stands in for the user's: the
+    // computer it runs on changes nothing.
     const struct {
-        bool beside, user, system;
-        CatalogueOrigin found;
+        bool marker, beside, portable, user, system;
+        Place found;
     } rows[] = {
-        {true, true, true, CatalogueOrigin::BesideProgram},
-        {false, true, true, CatalogueOrigin::UserData},
-        {false, false, true, CatalogueOrigin::SystemData},
+        {false, true, false, true, true, Beside},  {false, false, false, true, true, User},
+        {false, false, true, false, true, System}, {false, false, false, false, true, System},
+        {true, true, true, true, true, Beside},    {true, false, true, true, true, Portable},
+        {true, false, false, true, true, System},
     };
     for (const auto& row : rows) {
         const ScratchDataFolders data;
         const ProgramFolder program;
+        const QString portable = QDir(program.path()).filePath(QStringLiteral("clubdraw-data"));
+        if (row.marker) {
+            QFile marker(QDir(program.path()).filePath(QStringLiteral("clubdraw.portable")));
+            ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
+        }
         if (row.beside)
             ScratchDataFolders::put(program.path(), "A,B,,0,C\n");
+        if (row.portable)
+            ScratchDataFolders::put(portable, "A,B,,0,C\n");
         if (row.user)
             ScratchDataFolders::put(data.userFolder(), "A,B,,0,C\n");
         if (row.system)
             ScratchDataFolders::put(data.systemFolder(), "A,B,,0,C\n");
         const CatalogueFile found = findRegularCatalogueFile(program.path());
-        EXPECT_EQ(found.origin, row.found);
-        EXPECT_EQ(QDir::cleanPath(found.path),
-                  QDir::cleanPath(cataloguePathIn(row.beside ? program.path()
-                                                  : row.user ? data.userFolder()
-                                                             : data.systemFolder())));
+        const QString folders[] = {program.path(), portable, data.userFolder(),
+                                   data.systemFolder()};
+        const CatalogueOrigin origins[] = {CatalogueOrigin::BesideProgram,
+                                           CatalogueOrigin::UserData, CatalogueOrigin::UserData,
+                                           CatalogueOrigin::SystemData};
+        EXPECT_EQ(found.origin, origins[row.found]) << row.found;
+        EXPECT_EQ(QDir::cleanPath(found.path), QDir::cleanPath(cataloguePathIn(folders[row.found])))
+            << row.found;
         // A given file wins over all of them, whether or not it exists.
         EXPECT_EQ(findRegularCatalogueFile(program.path(), QStringLiteral("x.txt")).origin,
                   CatalogueOrigin::Given);

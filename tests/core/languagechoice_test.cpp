@@ -3,11 +3,6 @@
 #include "core/translations.h"
 #include "testsupport.h"
 
-#include <QDir>
-#include <QFile>
-#include <QSettings>
-#include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
 using namespace clubdraw;
@@ -16,35 +11,6 @@ using namespace clubdraw::testing;
 namespace {
 
 using enum LanguageChoice;
-
-// What another version wrote, or a hand-edited file, must not stop the program.
-TEST(LanguageChoice, isKeptPerUserAndAnythingElseFollowsTheSystem) {
-    const QTemporaryDir folder;
-    QSettings settings(folder.filePath(QStringLiteral("clubdraw.conf")), QSettings::IniFormat);
-    for (const LanguageChoice choice : {NorwegianBokmal, English, FollowSystem}) {
-        keepLanguage(settings, choice);
-        EXPECT_EQ(keptLanguage(QSettings(settings.fileName(), QSettings::IniFormat)), choice);
-    }
-    for (const QVariant& broken : {QVariant(QStringLiteral("de")), QVariant(QStringLiteral("NB")),
-                                   QVariant(7), QVariant(QStringList{{"nb"}, {"en"}})}) {
-        settings.setValue(QStringLiteral("language"), broken);
-        EXPECT_EQ(keptLanguage(settings), FollowSystem) << broken.toString().toStdString();
-    }
-}
-
-// A choice that is not written must not pass for one that is.
-TEST(LanguageChoice, settingsThatCannotBeWrittenAreAnError) {
-    const QTemporaryDir folder;
-    QFile(folder.filePath(QStringLiteral("file"))).open(QIODevice::WriteOnly);
-    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("clubdraw.conf")));
-    for (const char* file : {"clubdraw.conf", "file/clubdraw.conf"}) {
-        QSettings settings(folder.filePath(QString::fromLatin1(file)), QSettings::IniFormat);
-        if (const auto error =
-                thrownError([&] { keepLanguage(settings, NorwegianBokmal); }, file)) {
-            EXPECT_EQ(error->number(), RunError::FileUnreadable);
-        }
-    }
-}
 
 TEST(LanguageChoice, aCodeIsTypedInAnyCaseButKeptAsWritten) {
     const struct {

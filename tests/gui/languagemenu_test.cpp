@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/settings.h"
 #include "gui/errorbox.h"
 #include "gui/languagemenu.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
-#include <QSettings>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -17,15 +17,15 @@ namespace {
 // Each entry ticks itself alone, and is ticked again in the next start's menu.
 TEST(LanguageMenu, keepsTheChoiceAndTicksItAtTheNextStart) {
     const QTemporaryDir folder;
-    const LanguageMenu::Settings settings = [file = folder.filePath(QStringLiteral("c.conf"))] {
-        return std::make_unique<QSettings>(file, QSettings::IniFormat);
-    };
+    const QString file = folder.filePath(QStringLiteral("c.conf"));
     const QString entries[] = {QStringLiteral("norwegianBokmalLanguage"),
                                QStringLiteral("englishLanguage"),
                                QStringLiteral("followSystemLanguage")};
     for (const QString& chosen : entries) {
-        LanguageMenu(nullptr, settings).findChild<QAction*>(chosen)->trigger();
-        const LanguageMenu next(nullptr, settings);
+        Settings settings(file);
+        LanguageMenu(nullptr, &settings).findChild<QAction*>(chosen)->trigger();
+        Settings nextStart(file);
+        const LanguageMenu next(nullptr, &nextStart);
         for (const QString& entry : entries)
             EXPECT_EQ(next.findChild<QAction*>(entry)->isChecked(), entry == chosen)
                 << chosen.toStdString();
@@ -36,16 +36,17 @@ TEST(LanguageMenu, keepsTheChoiceAndTicksItAtTheNextStart) {
 TEST(LanguageMenu, aChoiceThatCannotBeKeptIsSaidAndUnticked) {
     const QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("c.conf"));
-    const LanguageMenu::Settings settings = [file] {
-        return std::make_unique<QSettings>(file, QSettings::IniFormat);
-    };
-    LanguageMenu(nullptr, settings)
-        .findChild<QAction*>(QStringLiteral("englishLanguage"))
-        ->trigger();
+    {
+        Settings settings(file);
+        LanguageMenu(nullptr, &settings)
+            .findChild<QAction*>(QStringLiteral("englishLanguage"))
+            ->trigger();
+    }
     ASSERT_TRUE(QFile::remove(file) && QDir().mkdir(file));
     int warnings = 0;
     const ErrorBox::ScopedWarningHook hook([&](const QString&) { ++warnings; });
-    LanguageMenu menu(nullptr, settings);
+    Settings nextStart(file);
+    LanguageMenu menu(nullptr, &nextStart);
     menu.findChild<QAction*>(QStringLiteral("norwegianBokmalLanguage"))->trigger();
     EXPECT_EQ(warnings, 1);
     // The folder holds nothing to read: the menu showed "follow the system".

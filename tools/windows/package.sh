@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Clubdraw for Windows and both downloads, into build/windows/:
-#   clubdraw-VERSION-win64.zip        portable: unzip and run
+#   clubdraw-VERSION-win64.zip        portable: unzip and run; it keeps its files
+#                                     beside it (clubdraw.portable)
 #   clubdraw-VERSION-win64-setup.exe  the installer (NSIS)
 #   SHA256SUMS                        their digests, also printed
 # Builds the Windows Qt first when it is not in the cache yet (~25 minutes).
@@ -40,6 +41,9 @@ cp -a "$stage" "$portable"
 mv "$portable/share/clubdraw/kortliste_eng.txt" "$portable/"
 rm -r "$portable/share"
 sed "s/@VERSION@/$version/" packaging/windows/README.txt | sed 's/$/\r/' > "$portable/README.txt"
+# The marker that keeps every file the program writes beside it; the
+# installer has none.
+sed 's/$/\r/' packaging/windows/clubdraw.portable > "$portable/clubdraw.portable"
 # The same bytes from every build of a commit: one time, one mode, one
 # order, no owners (-X), times in UTC.
 for tree in "$stage" "$portable"; do

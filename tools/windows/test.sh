@@ -12,6 +12,9 @@
 #     catalogue shows the error-53 box;
 #   - Extras > Language > Norsk bokmål gives Norwegian windows at the next
 #     start; the window at 150 % (LogPixels 144);
+#   - the portable copy keeps its settings in clubdraw-data beside it and
+#     leaves nothing in %LOCALAPPDATA% nor in the registry; unpacked where it
+#     cannot write, it says so and falls back to the user's places;
 #   - the installer speaks Norwegian when asked, installs silently, the
 #     installed program draws and makes the user's catalogue copy, /PATH adds
 #     the folder to the user's PATH, a second install elsewhere removes the
@@ -158,6 +161,13 @@ same "the fair draw" "${fair[@]}"
 same "the setup code" draw --preset europe "${managers[@]}" --setup-only
 
 echo "== The program's own window"
+# From here on only the portable copy runs until the installer: whatever
+# the tests above kept for this Wine user is cleared, so the portable
+# copy's checks below see its own doing alone.
+user=$(whoami)
+local_data="$WINEPREFIX/drive_c/users/$user/AppData/Local/clubdraw"
+wine reg delete 'HKCU\Software\clubdraw' /f >/dev/null 2>&1 || true
+rm -rf "$local_data"
 # Waits for a visible window of that exact title; prints its id.
 window() { timeout 60 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1; }
 # Waits up to 30 s for a program started in the background to end; sets
@@ -199,7 +209,8 @@ finished "$program"
 check "the error box ends the program with status 1 (got $ended)" test "$ended" = 1
 
 echo "== The language and the scale of the window"
-settings='HKCU\Software\clubdraw\clubdraw'
+# The portable copy's settings: an INI file beside it, never the registry.
+ini=$portable/clubdraw-data/clubdraw.ini
 # Starts the portable copy's window; shoots it once it is up, then ends it.
 shoot() { # file, arguments...
   local file=$1 id
@@ -236,16 +247,16 @@ import -window root "$out/language_menu.png"
 xdotool key --window "$main" --delay 300 Down Down Return
 xdotool key --window "$main" alt+F4
 finished "$program"
-kept=$(wine reg query "$settings" /v language 2>/dev/null | tr -d '\r' | awk '/language/ { print $NF }')
-check "Norsk bokmål is kept for the user (language = $kept)" test "$kept" = nb
+kept=$(sed -n 's/^language=//p' "$ini" 2>/dev/null | tr -d '\r')
+check "Norsk bokmål is kept beside the portable copy (language = $kept)" test "$kept" = nb
 shoot "$work/main_window_kept.png"
 check "the next start speaks Norwegian" \
   test "$(differ "$out/main_window_nb.png" "$work/main_window_kept.png")" = 0
-wine reg add "$settings" /v language /d "klingon" /f >/dev/null 2>&1
+printf '[General]\r\nlanguage=klingon\r\n' >"$ini"
 shoot "$work/main_window_unknown.png"
 check "an unknown kept language follows the system, with no box" \
   test "$(differ "$out/main_window_en.png" "$work/main_window_unknown.png")" = 0
-wine reg delete "$settings" /f >/dev/null 2>&1 || true
+rm -f "$ini"
 
 # 150 %: Wine's own dots per inch, read when Wine starts.
 wineserver -w
@@ -256,6 +267,58 @@ check "at 150 % the window is half as large again ($(identify -format %w "$out/m
   test "$(identify -format %w "$out/main_window_windows_150.png")" -ge 750
 wine reg delete 'HKCU\Control Panel\Desktop' /v LogPixels /f >/dev/null 2>&1 || true
 wineserver -k || true
+
+echo "== The portable copy keeps its files beside it"
+# Since the windows started, only the portable copy ran: the language
+# menu's choice among it.
+check "the portable copy left nothing in %LOCALAPPDATA%\\clubdraw" test ! -e "$local_data"
+check "the portable copy left nothing in the registry" \
+  bash -c "! wine reg query 'HKCU\Software\clubdraw' >/dev/null 2>&1"
+where=$(cd "$portable" && wine ./clubdraw.com catalogue --where 2>/dev/null | tr -d '\r')
+echo "$where" >"$out/where_portable.txt"
+check "catalogue --where names the settings beside the program" \
+  grep -qE '^settings: [A-Z]:\\.*\\clubdraw-data\\clubdraw\.ini$' <<<"$where"
+check "... and the clubs left out there too" \
+  grep -qE '^clubs left out: [A-Z]:\\.*\\clubdraw-data\\left-out\.txt$' <<<"$where"
+
+# Unpacked where it cannot write: it says so once and uses the user's places.
+readonly_copy=$work/readonly
+cp -a "$portable" "$readonly_copy"
+rm -rf "$readonly_copy/clubdraw-data"
+chmod -R a-w "$readonly_copy"
+if touch "$readonly_copy/probe" 2>/dev/null; then
+  rm -f "$readonly_copy/probe"
+  echo "skip  a read-only portable copy: this user writes anywhere (root)"
+else
+  (cd "$readonly_copy" && wine ./clubdraw.com catalogue --where) \
+    >"$work/readonly.out" 2>"$work/readonly.err" || true
+  tr -d '\r' <"$work/readonly.out" >"$out/where_readonly.txt"
+  check "a read-only portable copy says so on stderr, once" \
+    test "$(grep -c 'clubdraw\.portable' "$work/readonly.err")" = 1
+  check "... and keeps its settings in the registry instead" \
+    grep -qE '^settings: .*HKEY_CURRENT_USER.*clubdraw' "$out/where_readonly.txt"
+  check "... and its lists in %LOCALAPPDATA%\\clubdraw" \
+    grep -qE '^clubs left out: C:\\users\\[^\\]+\\AppData\\Local\\clubdraw\\left-out\.txt$' \
+    "$out/where_readonly.txt"
+  # The window shows it in a box before the main window.
+  (cd "$readonly_copy" && wine ./clubdraw.exe) >"$out/readonly_window.log" 2>&1 &
+  program=$!
+  box=$(window "Clubdraw" || true)
+  check "the window of a read-only portable copy shows a box first" test -n "$box"
+  if [ -n "$box" ]; then
+    sleep 1
+    import -window "$box" "$out/readonly_box.png"
+    xdotool key --window "$box" Return
+    main=$(window "Clubdraw for Championship Manager 99/00" || true)
+    check "... then the main window" test -n "$main"
+    if [ -n "$main" ]; then xdotool key --window "$main" alt+F4; fi
+  fi
+  finished "$program"
+  if [ "$ended" = running ]; then wineserver -k || true; fi
+  check "... which closes with status 0 (got $ended)" test "$ended" = 0
+  check "... and said it on stderr" grep -q 'clubdraw\.portable' "$out/readonly_window.log"
+fi
+chmod -R u+w "$readonly_copy"
 
 echo "== The installer"
 # In Norwegian, by its language choice: Wine answers English to
@@ -274,7 +337,6 @@ import -window "$installer" "$out/installer_nb_components.png"
 check "the installer speaks Norwegian when asked" test -n "$installer"
 wineserver -k || true
 wait "$setup" 2>/dev/null || true
-user=$(whoami)
 installed="$WINEPREFIX/drive_c/users/$user/AppData/Local/Programs/Clubdraw"
 menu="$WINEPREFIX/drive_c/users/$user/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Clubdraw.lnk"
 key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Clubdraw'
