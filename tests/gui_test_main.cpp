@@ -4,6 +4,9 @@
 #include "gui/errorbox.h"
 #include "testsupport.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
@@ -11,6 +14,9 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // No test reads the user's or the system's own catalogue.
     const clubdraw::testing::ScratchDataFolders noData;
+    // Nor the user's settings: the windows keep what they are told there.
+    const QTemporaryDir noSettings;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(noSettings.path()));
     ::testing::InitGoogleTest(&argc, argv);
     clubdraw::Application app(argc, argv);
     clubdraw::testing::installTestLanguage();

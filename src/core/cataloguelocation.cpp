@@ -150,7 +150,7 @@ QString userDataFolder() {
 }
 
 QString requireUserDataFolder() {
-    const QString folder = userDataFolder();
+    QString folder = userDataFolder();
     if (folder.isEmpty())
         throw RunError(RunError::FileUnreadable,
 #if defined(Q_OS_WIN)

@@ -73,9 +73,10 @@ struct ClubSource {
     static ClubSource fromDivisions(std::vector<DivisionKey> divisions);
 
     // Its divisions that `divisions` lists, in the list's order.
-    Coded coded(const DivisionList& divisions) const;
+    Coded coded(const DivisionList& divisionList) const;
     // Nothing when an index lies past the list.
-    static std::optional<ClubSource> fromCoded(const Coded& coded, const DivisionList& divisions);
+    static std::optional<ClubSource> fromCoded(const Coded& coded,
+                                               const DivisionList& divisionList);
 
     // The pool the windows would build for it, within the levels.
     CandidatePool pool(const Catalogue& catalogue) const;

@@ -53,6 +53,7 @@ private:
 
 std::vector<bool> bitsOf(const QByteArray& bytes, int count) {
     std::vector<bool> bits;
+    bits.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i)
         bits.push_back(((static_cast<unsigned char>(bytes[i / 8]) >> (7 - i % 8)) & 1U) != 0);
     return bits;

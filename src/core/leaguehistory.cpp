@@ -459,8 +459,9 @@ QByteArray LeagueHistory::toLine(const HistoryEntry& entry) {
         rows += (rows.size() > 1 ? "," : "") + object.bytes();
     }
     rows += ']';
-    const auto seed = std::find_if(std::begin(seedWords), std::end(seedWords),
-                                   [&](const auto& pair) { return pair.first == entry.seedKind; });
+    const auto* const seed =
+        std::find_if(std::begin(seedWords), std::end(seedWords),
+                     [&](const auto& pair) { return pair.first == entry.seedKind; });
     OrderedObject object;
     object.add("time", QJsonValue(entry.time.toUTC().toString(Qt::ISODate)))
         .add("round", QJsonValue(entry.round))
@@ -512,8 +513,8 @@ std::optional<HistoryEntry> readEntry(QStringView line, RecentTexts& recent,
     if (!entry.time.isValid())
         return std::nullopt;
     entry.time = entry.time.toUTC();
-    const auto kind = std::find_if(std::begin(seedWords), std::end(seedWords),
-                                   [&](const auto& pair) { return pair.second == seed; });
+    const auto* const kind = std::find_if(std::begin(seedWords), std::end(seedWords),
+                                          [&](const auto& pair) { return pair.second == seed; });
     if (kind == std::end(seedWords))
         return std::nullopt;
     entry.seedKind = kind->first;

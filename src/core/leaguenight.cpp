@@ -19,11 +19,10 @@ bool isBidiControl(char32_t c) {
 }
 
 bool hasControls(const QString& name) {
-    for (const char32_t c : name.toUcs4()) {
-        if (QChar::category(c) == QChar::Other_Control || isBidiControl(c))
-            return true;
-    }
-    return false;
+    const QList<uint> characters = name.toUcs4();
+    return std::any_of(characters.begin(), characters.end(), [](uint c) {
+        return QChar::category(c) == QChar::Other_Control || isBidiControl(c);
+    });
 }
 
 QString defaultName(int number) {
@@ -120,7 +119,7 @@ QStringList LeagueNight::managers() const {
 QString LeagueNight::unusedName() const {
     const QStringList names = managers();
     for (int number = rowCount() + 1;; ++number) {
-        const QString name = defaultName(number);
+        QString name = defaultName(number);
         if (!names.contains(name))
             return name;
     }
@@ -338,7 +337,7 @@ LeagueProblem LeagueNight::drawAgain() {
                 return LeagueProblem(LeagueProblem::Kind::SealMismatch, row.manager);
             words << row.word;
         }
-        const LeagueProblem problem =
+        LeagueProblem problem =
             run(kept, fair::seedOf(setup, words, m_publicValue), SeedKind::EveryManager, round);
         if (problem)
             return problem;
@@ -355,8 +354,7 @@ LeagueProblem LeagueNight::drawAgain() {
         return {};
     }
     if (!normalisedWords(m_words).isEmpty()) {
-        const LeagueProblem problem =
-            run(kept, seedFromWords(m_words), SeedKind::AgreedWords, round);
+        LeagueProblem problem = run(kept, seedFromWords(m_words), SeedKind::AgreedWords, round);
         if (!problem)
             m_usedWords = normalisedWords(m_words);
         return problem;

@@ -56,8 +56,8 @@ QPushButton* makeButton(QWidget* parent, const QString& objectName, const QStrin
 
 } // namespace
 
-HistoryWindow::HistoryWindow(const QString& path, QWidget* parent)
-    : SecondaryWindow(parent), m_path(path), m_model(new HistoryModel(this)),
+HistoryWindow::HistoryWindow(QString path, QWidget* parent)
+    : SecondaryWindow(parent), m_path(std::move(path)), m_model(new HistoryModel(this)),
       m_filter(new HistoryFilter(this)) {
     setObjectName(QStringLiteral("historyWindow"));
     //: Title of the window that lists the league's past draws

@@ -22,7 +22,7 @@ class HistoryWindow : public SecondaryWindow {
     Q_OBJECT
 public:
     // `path` is the history file; empty for the user's own.
-    explicit HistoryWindow(const QString& path = {}, QWidget* parent = nullptr);
+    explicit HistoryWindow(QString path = {}, QWidget* parent = nullptr);
     ~HistoryWindow() override;
 
     const QString& path() const { return m_path; }

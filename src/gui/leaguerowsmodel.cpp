@@ -197,7 +197,7 @@ LeagueProblem LeagueRowsModel::removeRow(int row) {
     if (m_night.rowCount() <= LeagueNight::minimumRows)
         return LeagueProblem(LeagueProblem::Kind::TooFewRows);
     beginRemoveRows({}, row, row);
-    const LeagueProblem problem = m_night.removeRow(row);
+    LeagueProblem problem = m_night.removeRow(row);
     m_picks.erase(m_picks.begin() + row);
     endRemoveRows();
     return problem;

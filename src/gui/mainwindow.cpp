@@ -10,6 +10,8 @@
 #include "thankswindow.h"
 #include "widgethelpers.h"
 
+#include "core/settings.h"
+
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -328,11 +330,13 @@ void MainWindow::showManagersWindow() {
         auto* window = new ManagersWindow(
             m_catalogue, *m_random, m_clock,
             {[this] { return ClubSource::fromNations(nationTicks(), databaseType()); },
-             [this] { return ClubSource::fromDivisions(selectedDivisions()); }});
+             [this] { return ClubSource::fromDivisions(selectedDivisions()); }},
+            QString(), QString(), &Settings::ofThisRun());
         connect(this, &MainWindow::nationChoiceChanged, window, &ManagersWindow::refreshPool);
         connect(this, &MainWindow::divisionChoiceChanged, window, &ManagersWindow::refreshPool);
         // Not over the main window's buttons, where the screen allows.
-        placeBeside(window, this);
+        if (!window->hasKeptPlace())
+            placeBeside(window, this);
         return window;
     });
 }

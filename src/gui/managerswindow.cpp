@@ -16,6 +16,7 @@
 
 #include "core/leaguehistory.h"
 #include "core/runerror.h"
+#include "core/settings.h"
 
 #include <QAction>
 #include <QApplication>
@@ -29,6 +30,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QShortcut>
 #include <QTableView>
 #include <QTimer>
@@ -50,10 +52,11 @@ QLabel* makeNote(QWidget* parent, const QString& objectName) {
 } // namespace
 
 ManagersWindow::ManagersWindow(const Catalogue& catalogue, RandomSource& random, SteadyClock clock,
-                               Sources sources, const QString& leaveOutPath,
-                               const QString& historyPath, QWidget* parent)
+                               Sources sources, const QString& leaveOutPath, QString historyPath,
+                               Settings* settings, QWidget* parent)
     : SecondaryWindow(parent), m_lookup(catalogue), m_night(m_lookup),
-      m_sources(std::move(sources)), m_historyPath(historyPath), m_undo(new QUndoStack(this)) {
+      m_sources(std::move(sources)), m_historyPath(std::move(historyPath)), m_settings(settings),
+      m_undo(new QUndoStack(this)) {
     setObjectName(QStringLiteral("managersWindow"));
     //: Title of the window where several managers draw a club each
     setWindowTitle(tr("Several managers"));
@@ -76,6 +79,7 @@ ManagersWindow::ManagersWindow(const Catalogue& catalogue, RandomSource& random,
     layout->addWidget(m_draw);
     layout->addWidget(m_leftOut, 1);
     m_night.setLeaveOut(m_leftOut->list());
+    restoreLeague();
     wire();
     refreshPool();
     m_rows->setCurrentRow(0);
@@ -84,6 +88,7 @@ ManagersWindow::ManagersWindow(const Catalogue& catalogue, RandomSource& random,
 }
 
 ManagersWindow::~ManagersWindow() {
+    keepLeague();
     // They show the league night, which goes before Qt deletes the children;
     // the stack first, while what it tells of its changes is still there.
     delete m_undo;
@@ -137,6 +142,9 @@ void ManagersWindow::wire() {
             [this] { QApplication::clipboard()->setText(m_night.code()); });
     connect(m_reveal, &LeagueReveal::finished, this, &ManagersWindow::finishReveal);
     connect(this, &SecondaryWindow::closed, m_reveal, &LeagueReveal::stop);
+    // Where it was and who played, for the next evening.
+    connect(this, &SecondaryWindow::closed, this, &ManagersWindow::keepLeague);
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &ManagersWindow::keepLeague);
     connect(m_leftOut, &LeftOutPanel::changed, this, &ManagersWindow::leftOutChanged);
     connect(m_leftOut, &LeftOutPanel::problem, this, &ManagersWindow::say);
     connect(m_rows, &LeagueRowsPanel::problem, this, &ManagersWindow::say);
@@ -155,6 +163,7 @@ void ManagersWindow::wire() {
         m_draw->setCode(m_night.code());
         refreshSetup();
         updateButtons();
+        keepLeague();
     };
     for (const auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
         connect(m_model, signal, this, rowsChanged);
@@ -192,6 +201,8 @@ QWidget* ManagersWindow::buildSource() {
     layout->addWidget(m_poolLabel);
     connect(m_nationsButton, &QRadioButton::toggled, this, &ManagersWindow::refreshPool);
     connect(m_levels, &LevelRangeBox::rangeChanged, this, &ManagersWindow::refreshPool);
+    connect(m_levels, &LevelRangeBox::rangeChanged, this, &ManagersWindow::keepLeague);
+    connect(m_nationsButton, &QRadioButton::toggled, this, &ManagersWindow::keepLeague);
     return box;
 }
 
@@ -282,6 +293,37 @@ void ManagersWindow::showDraw() {
     }
     m_reveal->start(std::move(pool), m_night.drawnRows());
     updateButtons();
+}
+
+void ManagersWindow::restoreLeague() {
+    if (!m_settings)
+        return;
+    // What it sets on the way must not be kept over what is still to read.
+    const QScopedValueRollback restoring(m_restoring, true);
+    const QStringList managers = m_settings->get<Setting::LeagueManagers>();
+    // Names kept by an older copy may break a rule since: then the defaults.
+    if (managers.size() >= LeagueNight::minimumRows && !m_night.setManagers(managers, 0))
+        m_model->reload();
+    if (m_settings->get<Setting::LeagueSource>() == ClubSource::Kind::Divisions)
+        findChild<QRadioButton*>(QStringLiteral("divisionsSourceButton"))->setChecked(true);
+    m_levels->setRange(
+        {m_settings->get<Setting::LeagueLevelFrom>(), m_settings->get<Setting::LeagueLevelTo>()});
+    m_keptPlace = restoreGeometry(m_settings->get<Setting::LeagueWindowGeometry>());
+}
+
+void ManagersWindow::keepLeague() {
+    if (!m_settings || m_restoring)
+        return;
+    try {
+        m_settings->set<Setting::LeagueManagers>(m_night.managers());
+        m_settings->set<Setting::LeagueSource>(
+            m_nationsButton->isChecked() ? ClubSource::Kind::Nations : ClubSource::Kind::Divisions);
+        m_settings->set<Setting::LeagueLevelFrom>(m_levels->range().from);
+        m_settings->set<Setting::LeagueLevelTo>(m_levels->range().to);
+        m_settings->set<Setting::LeagueWindowGeometry>(saveGeometry());
+    } catch (const RunError& error) {
+        say(error.oneLine());
+    }
 }
 
 bool ManagersWindow::again() const {

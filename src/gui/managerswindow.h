@@ -25,6 +25,7 @@ class QUndoStack;
 namespace clubdraw {
 
 class FairDrawBox;
+class Settings;
 class HistoryWindow;
 class LeagueDrawBox;
 class LeagueReveal;
@@ -47,11 +48,14 @@ public:
     // `leaveOutPath` is the file of the clubs left out; empty for the
     // user's own.
     // `historyPath` the file of the league's draws; empty for the user's own.
+    // `settings` keeps the league for the next start; none keeps nothing.
     ManagersWindow(const Catalogue& catalogue, RandomSource& random, SteadyClock clock,
-                   Sources sources, const QString& leaveOutPath = {},
-                   const QString& historyPath = {}, QWidget* parent = nullptr);
+                   Sources sources, const QString& leaveOutPath = {}, QString historyPath = {},
+                   Settings* settings = nullptr, QWidget* parent = nullptr);
     ~ManagersWindow() override;
 
+    // Whether it opens where it was last closed.
+    bool hasKeptPlace() const { return m_keptPlace; }
     // Only tests and the screenshots look: whether a reveal runs.
     bool isRevealing() const;
 
@@ -81,12 +85,17 @@ private:
     // Whether the next draw is the next round: rows are kept.
     bool again() const;
     void refreshSetup();
+    void restoreLeague();
+    void keepLeague();
 
     // Worked out on the first draw or code, not as the window opens.
     CatalogueLookup m_lookup;
     LeagueNight m_night;
     Sources m_sources;
     QString m_historyPath;
+    Settings* m_settings;
+    bool m_keptPlace = false;
+    bool m_restoring = false;
     QPointer<HistoryWindow> m_history;
     bool m_countQueued = false;
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/leaveoutlist.h"
+#include "core/settings.h"
 #include "gui/leaguerowsmodel.h"
 #include "gui/mainwindow.h"
 #include "gui/managerswindow.h"
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTableView>
 #include <QTest>
 
@@ -253,6 +255,29 @@ TEST_F(ManagersFixture, everyChangeIsUndoneAndRedone) {
     click(button("drawButton"));
     ASSERT_TRUE(window->isRevealing());
     EXPECT_FALSE(child<QAction>(window.get(), "undoAction")->isEnabled());
+}
+
+// The next evening starts with this one's managers, source and levels.
+TEST_F(ManagersFixture, theLeagueIsKeptForTheNextStart) {
+    Settings settings(dir.filePath(QStringLiteral("clubdraw.ini")));
+    const auto reopen = [&] {
+        window = std::make_unique<ManagersWindow>(
+            catalogue, random, racingClock(),
+            ManagersWindow::Sources{[] { return ClubSource::fromNations({}, {}); },
+                                    [] { return ClubSource::fromDivisions({}); }},
+            leaveOutPath(), dir.filePath(QStringLiteral("history.txt")), &settings);
+    };
+    reopen();
+    click(button("addManagerButton"));
+    rows()->setData(rows()->index(2, Column::ManagerColumn), QStringLiteral("Cem"));
+    click(child<QRadioButton>(window.get(), "divisionsSourceButton"));
+    child<QSpinBox>(window.get(), "levelFromSpin")->setValue(2);
+    window.reset();
+    reopen();
+    EXPECT_EQ(column(Column::ManagerColumn), (QStringList{"Manager 1", "Manager 2", "Cem"}));
+    EXPECT_TRUE(child<QRadioButton>(window.get(), "divisionsSourceButton")->isChecked());
+    EXPECT_EQ(child<QSpinBox>(window.get(), "levelFromSpin")->value(), 2);
+    window.reset(); // before the settings it keeps to
 }
 
 // The main window hands over its choice; the menu opens one window.
