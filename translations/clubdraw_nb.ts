@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="nb_NO">
 <context>
     <name>Catalogue</name>
@@ -8,7 +9,7 @@
     </message>
     <message>
         <source>%1: more than %2 teams</source>
-        <extracomment>%1 is where the reader is, such as "Record 3, line 4 of &lt;file&gt;"</extracomment>
+        <extracomment>%1 is where the reader is, such as &quot;Record 3, line 4 of &lt;file&gt;&quot;</extracomment>
         <translation>%1: mer enn %2 lag</translation>
     </message>
     <message>
@@ -62,8 +63,8 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>the nation %1 is none of the main window's sixteen, so its %n club(s) never drawn by nation%2</source>
-        <extracomment>%1 is the nation; %2 is empty or "; did you mean ...?"</extracomment>
+        <source>the nation %1 is none of the main window&apos;s sixteen, so its %n club(s) never drawn by nation%2</source>
+        <extracomment>%1 is the nation; %2 is empty or &quot;; did you mean ...?&quot;</extracomment>
         <translation>
             <numerusform>landet %1 er ikke blant hovedvinduets seksten, så laget trekkes aldri etter land%2</numerusform>
             <numerusform>landet %1 er ikke blant hovedvinduets seksten, så de %n lagene trekkes aldri etter land%2</numerusform>
@@ -102,7 +103,7 @@
         <translation>lagnavnet %1 ser feil dekodet ut: %2</translation>
     </message>
     <message>
-        <source>"%1"</source>
+        <source>&quot;%1&quot;</source>
         <extracomment>Quotation marks around a name, as the language writes them</extracomment>
         <translation>«%1»</translation>
     </message>
@@ -112,7 +113,7 @@
     </message>
     <message>
         <source>%1 holds the control or invisible character %2, which can disturb a terminal or hide what the text says</source>
-        <extracomment>%1 is the field's text, %2 a character code such as U+001B</extracomment>
+        <extracomment>%1 is the field&apos;s text, %2 a character code such as U+001B</extracomment>
         <translation>%1 inneholder kontrolltegnet eller det usynlige tegnet %2, som kan forstyrre en terminal eller skjule hva teksten sier</translation>
     </message>
     <message>
@@ -150,7 +151,7 @@
     </message>
     <message>
         <source>the division %1 of the nation %2 belongs to no level (its level text %3 holds no level number): a draw by level never takes it</source>
-        <extracomment>%3 is the level text, such as "(level 1)"</extracomment>
+        <extracomment>%3 is the level text, such as &quot;(level 1)&quot;</extracomment>
         <translation>divisjonen %1 i landet %2 hører ikke til noe nivå (nivåteksten %3 har ikke noe nivåtall): en trekning etter nivå tar den aldri med</translation>
     </message>
 </context>
@@ -165,7 +166,7 @@
         <translation>Vis eller kopier lagfilen.</translation>
     </message>
     <message>
-        <source>Copy the catalogue in use into your data folder and print the copy's path.</source>
+        <source>Copy the catalogue in use into your data folder and print the copy&apos;s path.</source>
         <translation>Kopier lagfilen som brukes, til datamappen din og skriv ut stien til kopien.</translation>
     </message>
     <message>
@@ -225,9 +226,9 @@
   1. as given with --catalogue FILE;
   2. beside the program;
   3. in your data folder, %LOCALAPPDATA%\clubdraw;
-  4. in the system's, %ProgramData%\clubdraw (and the clubdraw and
-     data\clubdraw folders in the program's folder);
-  5. in ..\share\clubdraw beside the program's folder, where the installer
+  4. in the system&apos;s, %ProgramData%\clubdraw (and the clubdraw and
+     data\clubdraw folders in the program&apos;s folder);
+  5. in ..\share\clubdraw beside the program&apos;s folder, where the installer
      puts it.
 --copy puts a copy of it in your data folder, to edit; from then on the window
 and every command read your copy.
@@ -253,9 +254,9 @@ i mappen clubdraw-data ved siden av seg, som da er datamappen din.
   1. as given with --catalogue FILE;
   2. beside the program;
   3. in your data folder, $XDG_DATA_HOME/clubdraw (~/.local/share/clubdraw);
-  4. in the system's, $XDG_DATA_DIRS/*/clubdraw (/usr/local/share/clubdraw,
+  4. in the system&apos;s, $XDG_DATA_DIRS/*/clubdraw (/usr/local/share/clubdraw,
      then /usr/share/clubdraw);
-  5. in ../share/clubdraw beside the program's folder.
+  5. in ../share/clubdraw beside the program&apos;s folder.
 --copy puts a copy of it in your data folder, to edit; from then on the window
 and every command read your copy.
 A copy with clubdraw.portable beside the program keeps all it writes in the
@@ -345,7 +346,7 @@ i mappen clubdraw-data ved siden av seg, som da er datamappen din.
         <translation>Post %1, linje %2 i %3</translation>
     </message>
     <message>
-        <source>: the file ends before the record's five fields</source>
+        <source>: the file ends before the record&apos;s five fields</source>
         <translation>: filen slutter før postens fem felt</translation>
     </message>
     <message>
@@ -353,7 +354,7 @@ i mappen clubdraw-data ved siden av seg, som da er datamappen din.
         <translation>: anførselstegnet som åpnes på denne linjen, lukkes aldri</translation>
     </message>
     <message>
-        <source>: minimum flag "%1" is outside -32768 to 32767</source>
+        <source>: minimum flag &quot;%1&quot; is outside -32768 to 32767</source>
         <translation>: databaseflagget «%1» er utenfor -32768 til 32767</translation>
     </message>
     <message>
@@ -484,7 +485,7 @@ og oppsummerer til slutt. Avslutningsstatus 0 når den er feilfri, 1 ved en feil
         <translation>%1 %2 er for stort; det største er %3</translation>
     </message>
     <message>
-        <source>%1 wants a whole number from %2 up, not '%3'</source>
+        <source>%1 wants a whole number from %2 up, not &apos;%3&apos;</source>
         <translation>%1 krever et heltall fra og med %2, ikke «%3»</translation>
     </message>
 </context>
@@ -499,7 +500,7 @@ vinduet; kommandoene virker uten det:
 </translation>
     </message>
     <message>
-        <source>'clubdraw COMMAND --help' tells more.</source>
+        <source>&apos;clubdraw COMMAND --help&apos; tells more.</source>
         <translation>«clubdraw COMMAND --help» forteller mer.</translation>
     </message>
     <message>
@@ -524,7 +525,7 @@ vinduet; kommandoene virker uten det:
         <translation>Les FILE i stedet for lagfilen som brukes.</translation>
     </message>
     <message>
-        <source>unknown command '%1'%2</source>
+        <source>unknown command &apos;%1&apos;%2</source>
         <translation>ukjent kommando «%1»%2</translation>
     </message>
     <message>
@@ -541,11 +542,11 @@ vinduet; kommandoene virker uten det:
         <translation>[kommando]</translation>
     </message>
     <message>
-        <source>unknown option '%1'</source>
+        <source>unknown option &apos;%1&apos;</source>
         <translation>ukjent valg «%1»</translation>
     </message>
     <message>
-        <source>unexpected argument '%1'</source>
+        <source>unexpected argument &apos;%1&apos;</source>
         <translation>uventet argument «%1»</translation>
     </message>
     <message>
@@ -553,15 +554,15 @@ vinduet; kommandoene virker uten det:
         <translation>Bruk engelsk (en) eller norsk bokmål (nb) denne gangen.</translation>
     </message>
     <message>
-        <source>the argument '%1' is not valid UTF-8, and a path that is not cannot be opened</source>
+        <source>the argument &apos;%1&apos; is not valid UTF-8, and a path that is not cannot be opened</source>
         <translation>argumentet «%1» er ikke gyldig UTF-8, og en sti som ikke er det, kan ikke åpnes</translation>
     </message>
     <message>
-        <source>--language wants en or nb, not '%1'</source>
+        <source>--language wants en or nb, not &apos;%1&apos;</source>
         <translation>--language krever en eller nb, ikke «%1»</translation>
     </message>
     <message>
-        <source>the text given with --%1, '%2', is not valid UTF-8</source>
+        <source>the text given with --%1, &apos;%2&apos;, is not valid UTF-8</source>
         <translation>teksten gitt med --%1, «%2», er ikke gyldig UTF-8</translation>
     </message>
 </context>
@@ -609,7 +610,7 @@ Oppgi land (--nation, --preset) eller divisjoner (--division), ikke begge.</tran
         <translation>Trekk lag uten vindu.</translation>
     </message>
     <message>
-        <source>Draw from the clubs of this nation, one of the main window's sixteen. Repeatable.</source>
+        <source>Draw from the clubs of this nation, one of the main window&apos;s sixteen. Repeatable.</source>
         <translation>Trekk blant lagene i dette landet, ett av hovedvinduets seksten. Kan gjentas.</translation>
     </message>
     <message>
@@ -645,19 +646,19 @@ Oppgi land (--nation, --preset) eller divisjoner (--division), ikke begge.</tran
         <translation>ingenting å trekke fra: oppgi land (--nation, --preset) eller --division</translation>
     </message>
     <message>
-        <source>--seed wants a whole number, not '%1'</source>
+        <source>--seed wants a whole number, not &apos;%1&apos;</source>
         <translation>--seed krever et heltall, ikke «%1»</translation>
     </message>
     <message>
-        <source>unknown preset '%1' (%2)%3</source>
+        <source>unknown preset &apos;%1&apos; (%2)%3</source>
         <translation>ukjent forvalg «%1» (%2)%3</translation>
     </message>
     <message>
-        <source>no division "%1" in %2%3</source>
+        <source>no division &quot;%1&quot; in %2%3</source>
         <translation>ingen divisjon «%1» i %2%3</translation>
     </message>
     <message>
-        <source>"%1" is not one of the sixteen nations (%2)%3</source>
+        <source>&quot;%1&quot; is not one of the sixteen nations (%2)%3</source>
         <translation>«%1» er ikke ett av de seksten landene (%2)%3</translation>
     </message>
     <message>
@@ -665,12 +666,12 @@ Oppgi land (--nation, --preset) eller divisjoner (--division), ikke begge.</tran
         <translation>lagfilen %1 har ingen lag</translation>
     </message>
     <message>
-        <source>Name a manager's row; each gets a different club. Repeatable; --count adds unnamed rows.</source>
+        <source>Name a manager&apos;s row; each gets a different club. Repeatable; --count adds unnamed rows.</source>
         <translation>Gi en managers rad et navn; hver får sitt eget lag. Kan gjentas; --count legger til rader uten navn.</translation>
     </message>
     <message>
-        <source>Never draw the clubs this file lists, one "Nation","Club" a line, as the window keeps them.</source>
-        <translation>Trekk aldri lagene denne fila lister opp, ett "Nation","Club" per linje, slik vinduet lagrer dem.</translation>
+        <source>Never draw the clubs this file lists, one &quot;Nation&quot;,&quot;Club&quot; a line, as the window keeps them.</source>
+        <translation>Trekk aldri lagene denne fila lister opp, ett &quot;Nation&quot;,&quot;Club&quot; per linje, slik vinduet lagrer dem.</translation>
     </message>
     <message>
         <source>Draw again what a draw code fixes: the same clubs for the same rows.</source>
@@ -701,11 +702,11 @@ Oppgi land (--nation, --preset) eller divisjoner (--division), ikke begge.</tran
         <translation>kan ikke trekke %1 på nytt: %2</translation>
     </message>
     <message>
-        <source>--leave-out wants a file's name, not an empty one</source>
+        <source>--leave-out wants a file&apos;s name, not an empty one</source>
         <translation>--leave-out vil ha navnet på en fil, ikke et tomt navn</translation>
     </message>
     <message>
-        <source>"%1" could mean more than one division in %2: %3; give the name as written</source>
+        <source>&quot;%1&quot; could mean more than one division in %2: %3; give the name as written</source>
         <extracomment>%3 lists the divisions, each in quotes</extracomment>
         <translation>«%1» kan bety mer enn én divisjon i %2: %3; skriv navnet slik det står</translation>
     </message>
@@ -714,7 +715,7 @@ Oppgi land (--nation, --preset) eller divisjoner (--division), ikke begge.</tran
         <translation>Lag frøet av én tekst dere ble enige om før trekningen: de samme ordene gir de samme lagene, så trekningen er rettferdig bare hvis ingen hadde ordene klare på forhånd.</translation>
     </message>
     <message>
-        <source>A manager's word for a draw that nobody can steer, as NAME=WORD; every manager drawn gives one. Repeatable.</source>
+        <source>A manager&apos;s word for a draw that nobody can steer, as NAME=WORD; every manager drawn gives one. Repeatable.</source>
         <translation>Ordet til en manager, for en trekning ingen kan påvirke, som NAME=WORD; hver manager det trekkes for, gir ett. Kan gjentas.</translation>
     </message>
     <message>
@@ -726,7 +727,7 @@ Oppgi land (--nation, --preset) eller divisjoner (--division), ikke begge.</tran
         <translation>En tekst som først er kjent etter at alle ordene er lagt ut, for eksempel lottotall; den inngår sammen med ordene i frøet.</translation>
     </message>
     <message>
-        <source>The setup code posted before the words: refuse the draw if this draw's setup is another.</source>
+        <source>The setup code posted before the words: refuse the draw if this draw&apos;s setup is another.</source>
         <translation>Oppsettskoden som ble lagt ut før ordene: avvis trekningen hvis denne trekningens oppsett er et annet.</translation>
     </message>
     <message>
@@ -738,7 +739,7 @@ Oppgi land (--nation, --preset) eller divisjoner (--division), ikke begge.</tran
         <translation>--word og --seal gir frøet; --words, --seed og --replay kan ikke brukes sammen med dem</translation>
     </message>
     <message>
-        <source>--public-value and --setup are for a draw by every manager's word: give each manager's --word</source>
+        <source>--public-value and --setup are for a draw by every manager&apos;s word: give each manager&apos;s --word</source>
         <translation>--public-value og --setup gjelder en trekning med ord fra hver manager: oppgi --word for hver manager</translation>
     </message>
     <message>
@@ -754,7 +755,7 @@ Oppgi land (--nation, --preset) eller divisjoner (--division), ikke begge.</tran
         <translation>--manager %1: %2</translation>
     </message>
     <message>
-        <source>the setup code %1 is not this draw's: the managers, their order, the clubs left out, what is drawn from or the catalogue differ</source>
+        <source>the setup code %1 is not this draw&apos;s: the managers, their order, the clubs left out, what is drawn from or the catalogue differ</source>
         <translation>oppsettskoden %1 hører ikke til denne trekningen: managerne, rekkefølgen deres, de utelatte lagene, hva det trekkes fra eller lagfilen avviker</translation>
     </message>
     <message>
@@ -762,18 +763,18 @@ Oppgi land (--nation, --preset) eller divisjoner (--division), ikke begge.</tran
         <translation>Trekk bare fra divisjonene på disse nivåene i pyramiden: ett nivå (3), et spenn (2-5), fra et nivå og nedover (3-) eller opp til et nivå (-2).</translation>
     </message>
     <message>
-        <source>--level wants a level or a range of levels such as 3, 2-5, 3- or -2, the first not past the second, not '%1'</source>
+        <source>--level wants a level or a range of levels such as 3, 2-5, 3- or -2, the first not past the second, not &apos;%1&apos;</source>
         <translation>--level krever et nivå eller et spenn av nivåer som 3, 2-5, 3- eller -2, det første ikke over det andre, ikke «%1»</translation>
     </message>
 </context>
 <context>
     <name>FairText</name>
     <message>
-        <source>The draw holds: round %1 is what every manager's word made.</source>
+        <source>The draw holds: round %1 is what every manager&apos;s word made.</source>
         <translation>Trekningen holder: runde %1 er det ordene til alle managerne ga.</translation>
     </message>
     <message>
-        <source>The draw code is of a draw without every manager's word: it proves nothing about who chose the result.</source>
+        <source>The draw code is of a draw without every manager&apos;s word: it proves nothing about who chose the result.</source>
         <translation>Trekningskoden er fra en trekning uten ord fra hver manager: den beviser ingenting om hvem som valgte resultatet.</translation>
     </message>
     <message>
@@ -789,11 +790,11 @@ Oppgi land (--nation, --preset) eller divisjoner (--division), ikke begge.</tran
         <translation>%1 har ikke noe ord.</translation>
     </message>
     <message>
-        <source>%1's word does not match %1's seal.</source>
+        <source>%1&apos;s word does not match %1&apos;s seal.</source>
         <translation>Ordet til %1 stemmer ikke med seglet til %1.</translation>
     </message>
     <message>
-        <source>The draw code's seed did not come from these words.</source>
+        <source>The draw code&apos;s seed did not come from these words.</source>
         <translation>Frøet i trekningskoden kom ikke fra disse ordene.</translation>
     </message>
 </context>
@@ -845,7 +846,7 @@ nyeste først: tidspunkt, runde, managere og lag, og kode.</translation>
         <translation>Ingen trekninger i historikken ennå.</translation>
     </message>
     <message>
-        <source>No draw in the history matches "%1".</source>
+        <source>No draw in the history matches &quot;%1&quot;.</source>
         <translation>Ingen trekning i historikken passer til «%1».</translation>
     </message>
     <message>
@@ -886,15 +887,15 @@ nyeste først: tidspunkt, runde, managere og lag, og kode.</translation>
         <translation>Manager %1</translation>
     </message>
     <message>
-        <source>A manager's name needs something that can be seen.</source>
+        <source>A manager&apos;s name needs something that can be seen.</source>
         <translation>Navnet på en manager må inneholde noe som kan ses.</translation>
     </message>
     <message>
-        <source>A manager's name cannot hold control characters.</source>
+        <source>A manager&apos;s name cannot hold control characters.</source>
         <translation>Navnet på en manager kan ikke inneholde kontrolltegn.</translation>
     </message>
     <message>
-        <source>Two rows cannot both be named "%1".</source>
+        <source>Two rows cannot both be named &quot;%1&quot;.</source>
         <translation>To rader kan ikke begge hete «%1».</translation>
     </message>
     <message numerus="yes">
@@ -922,7 +923,7 @@ nyeste først: tidspunkt, runde, managere og lag, og kode.</translation>
     </message>
     <message>
         <source>Only %1 to draw from for %2: nothing was drawn.</source>
-        <extracomment>%1 is "N clubs", %2 is "N managers"</extracomment>
+        <extracomment>%1 is &quot;N clubs&quot;, %2 is &quot;N managers&quot;</extracomment>
         <translation>Bare %1 å trekke fra til %2: ingenting ble trukket.</translation>
     </message>
     <message numerus="yes">
@@ -958,11 +959,11 @@ nyeste først: tidspunkt, runde, managere og lag, og kode.</translation>
         <translation>%1 har ikke noe ord ennå: hver manager det trekkes for, legger inn ett.</translation>
     </message>
     <message>
-        <source>%1's word does not match %1's seal.</source>
+        <source>%1&apos;s word does not match %1&apos;s seal.</source>
         <translation>Ordet til %1 stemmer ikke med seglet til %1.</translation>
     </message>
     <message>
-        <source>%1's seal is mistyped: its check does not match.</source>
+        <source>%1&apos;s seal is mistyped: its check does not match.</source>
         <translation>Seglet til %1 er skrevet feil: kontrollsummen stemmer ikke.</translation>
     </message>
     <message numerus="yes">
@@ -983,17 +984,17 @@ nyeste først: tidspunkt, runde, managere og lag, og kode.</translation>
     </message>
     <message>
         <source>%1 in %2</source>
-        <extracomment>A drawn club, then its division line: "Ajax in Holland, Eredivisie (level 1)"</extracomment>
+        <extracomment>A drawn club, then its division line: &quot;Ajax in Holland, Eredivisie (level 1)&quot;</extracomment>
         <translation>%1 i %2</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <extracomment>A manager's row: the manager, then the drawn club's line</extracomment>
+        <extracomment>A manager&apos;s row: the manager, then the drawn club&apos;s line</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
         <source>Round %1</source>
-        <extracomment>Above a draw's result: how many draws of the evening came before</extracomment>
+        <extracomment>Above a draw&apos;s result: how many draws of the evening came before</extracomment>
         <translation>Runde %1</translation>
     </message>
     <message>
@@ -1001,11 +1002,11 @@ nyeste først: tidspunkt, runde, managere og lag, og kode.</translation>
         <translation>Oppsett: %1</translation>
     </message>
     <message>
-        <source>%1's word: %2</source>
+        <source>%1&apos;s word: %2</source>
         <translation>Ordet til %1: %2</translation>
     </message>
     <message>
-        <source>%1's word: %2, seal: %3</source>
+        <source>%1&apos;s word: %2, seal: %3</source>
         <translation>Ordet til %1: %2, segl: %3</translation>
     </message>
     <message>
@@ -1013,7 +1014,7 @@ nyeste først: tidspunkt, runde, managere og lag, og kode.</translation>
         <translation>Offentlig verdi: %1</translation>
     </message>
     <message>
-        <source>Drawn from every manager's word: clubdraw verify checks that nobody chose the result.</source>
+        <source>Drawn from every manager&apos;s word: clubdraw verify checks that nobody chose the result.</source>
         <translation>Trukket med ord fra hver manager: clubdraw verify kontrollerer at ingen valgte resultatet.</translation>
     </message>
     <message>
@@ -1064,16 +1065,21 @@ nyeste først: tidspunkt, runde, managere og lag, og kode.</translation>
         <translation>laget har ikke noe navn</translation>
     </message>
     <message numerus="yes">
-        <source>%1 holds %n text(s), not the two of "Nation","Club"</source>
-        <extracomment>%1 is where, such as "Line 3 of &lt;file&gt;"</extracomment>
+        <source>%1 holds %n text(s), not the two of &quot;Nation&quot;,&quot;Club&quot;</source>
+        <extracomment>%1 is where, such as &quot;Line 3 of &lt;file&gt;&quot;</extracomment>
         <translation>
-            <numerusform>%1 har %n tekst, ikke de to i "Nation","Club"</numerusform>
-            <numerusform>%1 har %n tekster, ikke de to i "Nation","Club"</numerusform>
+            <numerusform>%1 har %n tekst, ikke de to i &quot;Nation&quot;,&quot;Club&quot;</numerusform>
+            <numerusform>%1 har %n tekster, ikke de to i &quot;Nation&quot;,&quot;Club&quot;</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 names no club</source>
         <translation>%1 nevner ikke noe lag</translation>
+    </message>
+    <message>
+        <source>%1 holds a club no line of the list can keep: %2</source>
+        <extracomment>%1 is where, such as &quot;Line 3 of &lt;file&gt;&quot;; %2 why</extracomment>
+        <translation>%1 har en klubb som ingen linje i lista kan holde: %2</translation>
     </message>
 </context>
 <context>
@@ -1106,7 +1112,7 @@ nyeste først: tidspunkt, runde, managere og lag, og kode.</translation>
         </translation>
     </message>
     <message>
-        <source>cannot list '%1', only nations or divisions%2</source>
+        <source>cannot list &apos;%1&apos;, only nations or divisions%2</source>
         <translation>kan ikke liste opp «%1», bare nations eller divisions%2</translation>
     </message>
     <message>
@@ -1129,7 +1135,7 @@ levels, as --level takes them.</source>
 <context>
     <name>ManagerValues</name>
     <message>
-        <source>--%1 %2 names no manager of the draw: give NAME=VALUE with a --manager's name</source>
+        <source>--%1 %2 names no manager of the draw: give NAME=VALUE with a --manager&apos;s name</source>
         <translation>--%1 %2 nevner ingen manager i trekningen: oppgi NAME=VALUE med et navn fra --manager</translation>
     </message>
     <message>
@@ -1140,16 +1146,16 @@ levels, as --level takes them.</source>
 <context>
     <name>NameSuggestion</name>
     <message>
-        <source>; did you mean "%1"?</source>
+        <source>; did you mean &quot;%1&quot;?</source>
         <translation>; mente du «%1»?</translation>
     </message>
 </context>
 <context>
     <name>Nation</name>
     <message>
-        <source />
-        <comment>A nation's check box in the main window: the nation as the language names it ("Holland" is the Netherlands). The catalogue and the command line keep the English names.</comment>
-        <translation />
+        <source></source>
+        <comment>A nation&apos;s check box in the main window: the nation as the language names it (&quot;Holland&quot; is the Netherlands). The catalogue and the command line keep the English names.</comment>
+        <translation></translation>
     </message>
     <message>
         <source>Argentina</source>
@@ -1227,11 +1233,11 @@ levels, as --level takes them.</source>
         <translation>Argumenter:</translation>
     </message>
     <message>
-        <source>Missing value after '%1'.</source>
+        <source>Missing value after &apos;%1&apos;.</source>
         <translation>Mangler verdi etter «%1».</translation>
     </message>
     <message>
-        <source>Unexpected value after '%1'.</source>
+        <source>Unexpected value after &apos;%1&apos;.</source>
         <translation>Uventet verdi etter «%1».</translation>
     </message>
     <message>
@@ -1409,7 +1415,7 @@ levels, as --level takes them.</source>
         <translation>Program- eller objektdefinert feil</translation>
     </message>
     <message>
-        <source>Run-time error '%1':
+        <source>Run-time error &apos;%1&apos;:
 
 %2</source>
         <extracomment>The error box; the number stays as it is, so reports and searches find it</extracomment>
@@ -1446,7 +1452,7 @@ levels, as --level takes them.</source>
     </message>
     <message>
         <source>Makes a manager a secret word, and the seal that binds it to the setup and the
-name. Post the seal; keep the word until every manager's seal is in.</source>
+name. Post the seal; keep the word until every manager&apos;s seal is in.</source>
         <translation>Lager et hemmelig ord til en manager, og seglet som binder det til oppsettet og
 navnet. Legg ut seglet; hold ordet for deg selv til alle seglene er inne.</translation>
     </message>
@@ -1524,11 +1530,11 @@ navnet. Legg ut seglet; hold ordet for deg selv til alle seglene er inne.</trans
 <context>
     <name>VerifyCommand</name>
     <message>
-        <source>check a draw made from every manager's word</source>
+        <source>check a draw made from every manager&apos;s word</source>
         <translation>kontroller en trekning gjort med ord fra hver manager</translation>
     </message>
     <message>
-        <source>Recomputes the seed from the setup and every manager's word, checks each seal,
+        <source>Recomputes the seed from the setup and every manager&apos;s word, checks each seal,
 and replays the draw code. Says which check fails, if any.</source>
         <translation>Regner ut frøet på nytt fra oppsettet og hver managers ord, kontrollerer hvert
 segl og spiller av trekningskoden. Sier hvilken kontroll som feiler, om noen.</translation>
@@ -1546,11 +1552,11 @@ segl og spiller av trekningskoden. Sier hvilken kontroll som feiler, om noen.</t
         <translation>En manager, i radrekkefølge. Kan gjentas.</translation>
     </message>
     <message>
-        <source>A manager's word, as NAME=WORD. Repeatable.</source>
+        <source>A manager&apos;s word, as NAME=WORD. Repeatable.</source>
         <translation>Ordet til en manager, som NAME=WORD. Kan gjentas.</translation>
     </message>
     <message>
-        <source>A manager's seal, as NAME=SEAL, where there was one.</source>
+        <source>A manager&apos;s seal, as NAME=SEAL, where there was one.</source>
         <translation>Seglet til en manager, som NAME=SEAL, der det fantes ett.</translation>
     </message>
     <message>
@@ -1562,7 +1568,7 @@ segl og spiller av trekningskoden. Sier hvilken kontroll som feiler, om noen.</t
         <translation>De utelatte lagene, slik trekningen hadde dem.</translation>
     </message>
     <message>
-        <source>Check a draw made from every manager's word.</source>
+        <source>Check a draw made from every manager&apos;s word.</source>
         <translation>Kontroller en trekning gjort med ord fra hver manager.</translation>
     </message>
     <message>
@@ -1581,7 +1587,7 @@ segl og spiller av trekningskoden. Sier hvilken kontroll som feiler, om noen.</t
     <name>clubdraw::AboutWindow</name>
     <message>
         <source>by</source>
-        <extracomment>Credits: "by" the people named below</extracomment>
+        <extracomment>Credits: &quot;by&quot; the people named below</extracomment>
         <translation>av</translation>
     </message>
     <message>
@@ -1614,7 +1620,7 @@ segl og spiller av trekningskoden. Sier hvilken kontroll som feiler, om noen.</t
     </message>
     <message>
         <source>  No e-mail address yet (as of %1)</source>
-        <extracomment>Credit line; keep the two leading blanks. %1 is the release's month, as 12/2026</extracomment>
+        <extracomment>Credit line; keep the two leading blanks. %1 is the release&apos;s month, as 12/2026</extracomment>
         <translation>  Ingen e-postadresse ennå (per %1)</translation>
     </message>
 </context>
@@ -1675,7 +1681,7 @@ segl og spiller av trekningskoden. Sier hvilken kontroll som feiler, om noen.</t
     </message>
     <message>
         <source>in :</source>
-        <extracomment>Before the drawn club's division line</extracomment>
+        <extracomment>Before the drawn club&apos;s division line</extracomment>
         <translation>i:</translation>
     </message>
 </context>
@@ -1710,7 +1716,7 @@ segl og spiller av trekningskoden. Sier hvilken kontroll som feiler, om noen.</t
         <translation>Lag et hemmelig ord med segl, til en trekning over chat</translation>
     </message>
     <message>
-        <source>optional, for example Saturday's lottery numbers</source>
+        <source>optional, for example Saturday&apos;s lottery numbers</source>
         <extracomment>Example of a public value that is known only after every word is in</extracomment>
         <translation>valgfritt, for eksempel lørdagens lottotall</translation>
     </message>
@@ -1731,11 +1737,11 @@ segl og spiller av trekningskoden. Sier hvilken kontroll som feiler, om noen.</t
         <translation>For en trekning ingen kan påvirke, skriver hver manager et ord i sin rad (F3 åpner neste) uten at de andre ser det.</translation>
     </message>
     <message>
-        <source>%1's turn: type your word (F3).</source>
+        <source>%1&apos;s turn: type your word (F3).</source>
         <translation>Din tur, %1: skriv ordet ditt (F3).</translation>
     </message>
     <message>
-        <source>Every manager's word is in: Draw uses them all.</source>
+        <source>Every manager&apos;s word is in: Draw uses them all.</source>
         <translation>Alle managerne har lagt inn ordet sitt: «Trekk» bruker alle ordene.</translation>
     </message>
 </context>
@@ -1743,7 +1749,7 @@ segl og spiller av trekningskoden. Sier hvilken kontroll som feiler, om noen.</t
     <name>clubdraw::HistoryModel</name>
     <message>
         <source>%1: %2</source>
-        <extracomment>A manager and the club drawn, in the history's list of a draw's clubs</extracomment>
+        <extracomment>A manager and the club drawn, in the history&apos;s list of a draw&apos;s clubs</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
@@ -1773,7 +1779,7 @@ segl og spiller av trekningskoden. Sier hvilken kontroll som feiler, om noen.</t
     <name>clubdraw::HistoryWindow</name>
     <message>
         <source>History of the draws</source>
-        <extracomment>Title of the window that lists the league's past draws</extracomment>
+        <extracomment>Title of the window that lists the league&apos;s past draws</extracomment>
         <translation>Trekningshistorikk</translation>
     </message>
     <message>
@@ -1794,7 +1800,7 @@ segl og spiller av trekningskoden. Sier hvilken kontroll som feiler, om noen.</t
     </message>
     <message>
         <source>Columns</source>
-        <extracomment>Accessible name of the table's row of column titles</extracomment>
+        <extracomment>Accessible name of the table&apos;s row of column titles</extracomment>
         <translation>Kolonner</translation>
     </message>
     <message>
@@ -1802,7 +1808,7 @@ segl og spiller av trekningskoden. Sier hvilken kontroll som feiler, om noen.</t
         <translation>Kopier resultatet</translation>
     </message>
     <message>
-        <source>Copy the highlighted draw's result, as the league window copies it</source>
+        <source>Copy the highlighted draw&apos;s result, as the league window copies it</source>
         <translation>Kopier resultatet av den markerte trekningen, slik ligavinduet kopierer det</translation>
     </message>
     <message>
@@ -1810,7 +1816,7 @@ segl og spiller av trekningskoden. Sier hvilken kontroll som feiler, om noen.</t
         <translation>Spill av</translation>
     </message>
     <message>
-        <source>Put the highlighted draw's managers and code into the league window (Enter)</source>
+        <source>Put the highlighted draw&apos;s managers and code into the league window (Enter)</source>
         <translation>Legg managerne og koden fra den markerte trekningen inn i ligavinduet (Enter)</translation>
     </message>
     <message>
@@ -1926,7 +1932,7 @@ segl og spiller av trekningskoden. Sier hvilken kontroll som feiler, om noen.</t
         <translation>Historikk …</translation>
     </message>
     <message>
-        <source>The league's earlier draws</source>
+        <source>The league&apos;s earlier draws</source>
         <translation>Ligaens tidligere trekninger</translation>
     </message>
     <message>
@@ -1961,14 +1967,14 @@ segl og spiller av trekningskoden. Sier hvilken kontroll som feiler, om noen.</t
         <translation>Ingen ord fra %1</translation>
     </message>
     <message>
-        <source>%1's word is in</source>
+        <source>%1&apos;s word is in</source>
         <translation>Ordet til %1 er lagt inn</translation>
     </message>
     <message>
-        <source>Keep %1's club</source>
-        <extracomment>Accessible name of a row's keep box
+        <source>Keep %1&apos;s club</source>
+        <extracomment>Accessible name of a row&apos;s keep box
 ----------
-Undo entry: a row's Keep box ticked or unticked</extracomment>
+Undo entry: a row&apos;s Keep box ticked or unticked</extracomment>
         <translation>Behold laget til %1</translation>
     </message>
     <message>
@@ -1990,7 +1996,7 @@ Undo entry: a row's Keep box ticked or unticked</extracomment>
     </message>
     <message>
         <source>Word</source>
-        <extracomment>Column of each manager's secret word for a fair draw</extracomment>
+        <extracomment>Column of each manager&apos;s secret word for a fair draw</extracomment>
         <translation>Ord</translation>
     </message>
     <message>
@@ -2015,7 +2021,7 @@ Undo entry: a row's Keep box ticked or unticked</extracomment>
     </message>
     <message>
         <source>Columns</source>
-        <extracomment>Accessible name of the table's row of column titles</extracomment>
+        <extracomment>Accessible name of the table&apos;s row of column titles</extracomment>
         <translation>Kolonner</translation>
     </message>
     <message>
@@ -2063,7 +2069,7 @@ Undo entry: a row's Keep box ticked or unticked</extracomment>
         <translation>Utelat dette laget</translation>
     </message>
     <message>
-        <source>Leave the highlighted manager's club out of every draw from now on</source>
+        <source>Leave the highlighted manager&apos;s club out of every draw from now on</source>
         <translation>Utelat laget til den markerte manageren fra alle trekninger heretter</translation>
     </message>
     <message>
@@ -2077,12 +2083,12 @@ Undo entry: a row's Keep box ticked or unticked</extracomment>
     </message>
     <message>
         <source>Remove %1</source>
-        <extracomment>Undo entry: %1 is the manager's name</extracomment>
+        <extracomment>Undo entry: %1 is the manager&apos;s name</extracomment>
         <translation>Fjern %1</translation>
     </message>
     <message>
         <source>Move %1</source>
-        <extracomment>Undo entry: %1 is the manager's name</extracomment>
+        <extracomment>Undo entry: %1 is the manager&apos;s name</extracomment>
         <translation>Flytt %1</translation>
     </message>
 </context>
@@ -2161,7 +2167,7 @@ Undo entry: a row's Keep box ticked or unticked</extracomment>
     <name>clubdraw::LevelRangeBox</name>
     <message>
         <source>any</source>
-        <extracomment>A spin's lowest value: this end of the range of levels is open</extracomment>
+        <extracomment>A spin&apos;s lowest value: this end of the range of levels is open</extracomment>
         <translation>alle</translation>
     </message>
     <message>
@@ -2223,12 +2229,12 @@ Undo entry: a row's Keep box ticked or unticked</extracomment>
     </message>
     <message>
         <source>Minimum</source>
-        <extracomment>The game's small database, of the top divisions only</extracomment>
+        <extracomment>The game&apos;s small database, of the top divisions only</extracomment>
         <translation>Minimum</translation>
     </message>
     <message>
         <source>Normal</source>
-        <extracomment>The game's full database, every club</extracomment>
+        <extracomment>The game&apos;s full database, every club</extracomment>
         <translation>Normal</translation>
     </message>
     <message>
@@ -2249,7 +2255,7 @@ Undo entry: a row's Keep box ticked or unticked</extracomment>
     </message>
     <message>
         <source> in :</source>
-        <extracomment>Before the drawn club's division line; keep the leading blank</extracomment>
+        <extracomment>Before the drawn club&apos;s division line; keep the leading blank</extracomment>
         <translation> i:</translation>
     </message>
     <message>
@@ -2267,7 +2273,7 @@ Undo entry: a row's Keep box ticked or unticked</extracomment>
     </message>
     <message>
         <source>Extras</source>
-        <extracomment>Title of the menu after "About" that holds what the program adds</extracomment>
+        <extracomment>Title of the menu after &quot;About&quot; that holds what the program adds</extracomment>
         <translation>Ekstra</translation>
     </message>
     <message>
@@ -2310,7 +2316,7 @@ Undo entry: a row's Keep box ticked or unticked</extracomment>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <extracomment>The league window's menu of undo and redo</extracomment>
+        <extracomment>The league window&apos;s menu of undo and redo</extracomment>
         <translation>&amp;Rediger</translation>
     </message>
     <message>
@@ -2342,7 +2348,7 @@ Undo entry: a row's Keep box ticked or unticked</extracomment>
 <context>
     <name>clubdraw::MaskedWordDelegate</name>
     <message>
-        <source>%1's word</source>
+        <source>%1&apos;s word</source>
         <extracomment>Accessible name of the masked field where a manager types their word</extracomment>
         <translation>Ordet til %1</translation>
     </message>
@@ -2368,7 +2374,7 @@ Undo entry: a row's Keep box ticked or unticked</extracomment>
     </message>
     <message>
         <source>Your team is :</source>
-        <extracomment>Before the drawn club's name</extracomment>
+        <extracomment>Before the drawn club&apos;s name</extracomment>
         <translation>Ditt lag er:</translation>
     </message>
 </context>
@@ -2388,7 +2394,7 @@ Undo entry: a row's Keep box ticked or unticked</extracomment>
         <translation>Lag et segl</translation>
     </message>
     <message>
-        <source>Post the seal in the chat now, and keep the word to yourself until every manager's seal is in. Then post the word.</source>
+        <source>Post the seal in the chat now, and keep the word to yourself until every manager&apos;s seal is in. Then post the word.</source>
         <translation>Legg ut seglet i chatten nå, og hold ordet for deg selv til alle managernes segl er inne. Legg deretter ut ordet.</translation>
     </message>
     <message>
@@ -2416,7 +2422,7 @@ Undo entry: a row's Keep box ticked or unticked</extracomment>
         <translation>Oppsettskoden er skrevet feil: kontrollsummen stemmer ikke.</translation>
     </message>
     <message>
-        <source>Give the manager's name as the setup has it.</source>
+        <source>Give the manager&apos;s name as the setup has it.</source>
         <translation>Skriv managerens navn slik det står i oppsettet.</translation>
     </message>
     <message>

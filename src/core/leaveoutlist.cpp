@@ -130,7 +130,13 @@ LeaveOutList LeaveOutList::parse(QByteArrayView bytes, const QString& source) {
                                .arg(place));
         if (fields[1].isEmpty())
             throw RunError(RunError::MalformedLine, tr("%1 names no club").arg(place));
-        list.add(ClubIdentity{fields[0], fields[1]});
+        const ClubIdentity club{fields[0], fields[1]};
+        // Read, it could not be written back: the file is broken, not the list locked.
+        if (const QString why = whyNotWritable(club); !why.isEmpty())
+            throw RunError(RunError::MalformedLine,
+                           //: %1 is where, such as "Line 3 of <file>"; %2 why
+                           tr("%1 holds a club no line of the list can keep: %2").arg(place, why));
+        list.add(club);
     }
     return list;
 }
