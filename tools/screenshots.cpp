@@ -26,11 +26,13 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -129,11 +131,32 @@ void saveLeagueNight(MainWindow& window, const QString& file) {
     view->setCurrentIndex(table->index(1, LeagueRowsModel::ManagerColumn));
     view->setFocus();
     save(league, file);
+
+    // A lower-league challenge: levels 3 to 5 only, then the evening's history.
+    child<QSpinBox>(league, "levelToSpin")->setValue(5);
+    child<QSpinBox>(league, "levelFromSpin")->setValue(3);
+    words->setText(QStringLiteral("Round 3, 24 December"));
+    press("drawButton");
+    press("skipButton");
+    save(league, QFileInfo(file).dir().filePath(QStringLiteral("league_levels.png")));
+    press("historyButton");
+    auto* history = league->findChild<QWidget*>(QStringLiteral("historyWindow"));
+    if (!history)
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == QLatin1String("historyWindow") && top->isVisible())
+                history = top;
+    if (!history || !QTest::qWaitForWindowExposed(history))
+        qFatal("the history window did not show");
+    save(history, QFileInfo(file).dir().filePath(QStringLiteral("history_window.png")));
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
+    // No settings but the pictures' own, before anything reads them: the
+    // league window starts as designed.
+    const QTemporaryDir settings;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.path()));
     Application app(argc, argv);
     installTranslations();
     if (argc != 3) {
@@ -144,6 +167,7 @@ int main(int argc, char** argv) {
     // No list of clubs left out but the picture's own (none).
     const QTemporaryDir userData;
     qputenv("XDG_DATA_HOME", QFile::encodeName(userData.path()));
+
     auto* random = new FixedPick;
     // A clock that races ahead: the reveal lands at once.
     SteadyClock racing = [now = std::int64_t{0}]() mutable { return now += 1000; };

@@ -25,7 +25,8 @@ shoot() {
   for f in "$@"; do mv "$tmp/$f.png" "$out/$f$suffix.png"; done
   rm -rf "$tmp"
 }
-LANGUAGE=C LC_ALL=C shoot "" main_window division_window several_managers
+LANGUAGE=C LC_ALL=C shoot "" main_window division_window several_managers league_levels \
+  history_window
 LANGUAGE=nb LC_ALL=C.UTF-8 shoot _nb main_window division_window several_managers about_window \
   thanks_window error_box
 for scale in 1.5 2; do

@@ -124,6 +124,9 @@ int main(int argc, char** argv) {
     // No list of clubs left out but the driver's own (none).
     const QTemporaryDir userData;
     qputenv("XDG_DATA_HOME", QFile::encodeName(userData.path()));
+    // Nor the user's settings: the league window starts as designed.
+    const QTemporaryDir settings;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.path()));
     std::unique_ptr<Application> app = openWindowApplication(argc, argv);
     if (argc != 2 && argc != 3) {
         std::fprintf(stderr, "usage: clubdraw_windowdriver CATALOGUE [REPORT]\n");

@@ -1081,6 +1081,10 @@ nyeste først: tidspunkt, runde, managere og lag, og kode.</translation>
         <extracomment>%1 is where, such as &quot;Line 3 of &lt;file&gt;&quot;; %2 why</extracomment>
         <translation>%1 har en klubb som ingen linje i lista kan holde: %2</translation>
     </message>
+    <message>
+        <source>its line would not read back as written</source>
+        <translation>linja ville ikke bli lest slik den ble skrevet</translation>
+    </message>
 </context>
 <context>
     <name>ListCommand</name>

@@ -87,8 +87,24 @@ bool LeaveOutList::remove(const ClubIdentity& identity) {
 QString LeaveOutList::whyNotWritable(const ClubIdentity& identity) {
     if (identity.name.isEmpty())
         return tr("it has no name");
-    const QString why = whyNotWritableText(identity.nation);
-    return why.isEmpty() ? whyNotWritableText(identity.name) : why;
+    QString why = whyNotWritableText(identity.nation);
+    if (why.isEmpty())
+        why = whyNotWritableText(identity.name);
+    if (!why.isEmpty())
+        return why;
+    // Whatever else a text holds (a byte-order mark, a control): the line
+    // written must read back as this club, or it is not written.
+    const QByteArray line = field(identity.nation) + ',' + field(identity.name) + '\n';
+    CatalogueReader reader{QByteArrayView(line), QString()};
+    QStringList fields;
+    try {
+        if (reader.nextLine(fields) && fields.size() == 2 && fields[0] == identity.nation &&
+            fields[1] == identity.name && !reader.nextLine(fields))
+            return {};
+    } catch (const RunError&) {
+        // Unreadable as written: below.
+    }
+    return tr("its line would not read back as written");
 }
 
 std::vector<int> LeaveOutList::notFound(const CatalogueLookup& lookup) const {

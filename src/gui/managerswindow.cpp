@@ -284,7 +284,10 @@ void ManagersWindow::showDraw() {
     for (const Club& club : all.entries())
         if (!m_night.leaveOut().contains(club))
             pool.add(club);
+    const int row = m_rows->currentRow();
     m_model->reload();
+    // The highlight stays where it was, so its row can be kept or left out.
+    m_rows->setCurrentRow(std::clamp(row, 0, m_night.rowCount() - 1));
     try {
         LeagueHistory::append(m_historyPath.isEmpty() ? defaultHistoryPath() : m_historyPath,
                               HistoryEntry::fromNight(m_night, QDateTime::currentDateTimeUtc()));
