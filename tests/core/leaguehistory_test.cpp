@@ -267,12 +267,14 @@ TEST(LeagueHistory, refusesAFileItCannotRead) {
              return file.fileName();
          },
          RunError::FileTooLarge},
+#ifdef Q_OS_UNIX // Windows makes a shortcut file, no link
         {"a link to nothing",
          [](const QTemporaryDir& dir) {
              QFile::link(dir.filePath("gone.txt"), dir.filePath("history.txt"));
              return dir.filePath("history.txt");
          },
          RunError::FileUnreadable},
+#endif
     };
     for (const UnreadableRow& row : rows) {
         QTemporaryDir dir;
