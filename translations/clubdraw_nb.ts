@@ -654,10 +654,6 @@ Oppgi land (--nation, --preset) eller divisjoner (--division), ikke begge.</tran
         <translation>ukjent forvalg «%1» (%2)%3</translation>
     </message>
     <message>
-        <source>no division &quot;%1&quot; in %2%3</source>
-        <translation>ingen divisjon «%1» i %2%3</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is not one of the sixteen nations (%2)%3</source>
         <translation>«%1» er ikke ett av de seksten landene (%2)%3</translation>
     </message>
@@ -706,11 +702,6 @@ Oppgi land (--nation, --preset) eller divisjoner (--division), ikke begge.</tran
         <translation>--leave-out vil ha navnet på en fil, ikke et tomt navn</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; could mean more than one division in %2: %3; give the name as written</source>
-        <extracomment>%3 lists the divisions, each in quotes</extracomment>
-        <translation>«%1» kan bety mer enn én divisjon i %2: %3; skriv navnet slik det står</translation>
-    </message>
-    <message>
         <source>Derive the seed from one text agreed before the draw: the same words give the same clubs, so it is fair only if nobody brought the words from home.</source>
         <translation>Lag frøet av én tekst dere ble enige om før trekningen: de samme ordene gir de samme lagene, så trekningen er rettferdig bare hvis ingen hadde ordene klare på forhånd.</translation>
     </message>
@@ -753,10 +744,6 @@ Oppgi land (--nation, --preset) eller divisjoner (--division), ikke begge.</tran
     <message>
         <source>--manager %1: %2</source>
         <translation>--manager %1: %2</translation>
-    </message>
-    <message>
-        <source>the setup code %1 is not this draw&apos;s: the managers, their order, the clubs left out, what is drawn from or the catalogue differ</source>
-        <translation>oppsettskoden %1 hører ikke til denne trekningen: managerne, rekkefølgen deres, de utelatte lagene, hva det trekkes fra eller lagfilen avviker</translation>
     </message>
     <message>
         <source>Draw only from the divisions of these levels of the pyramid: one level (3), a range (2-5), from a level down (3-) or up to one (-2).</source>
@@ -974,6 +961,35 @@ nyeste først: tidspunkt, runde, managere og lag, og kode.</translation>
             <numerusform>Koden gjelder %n managere, ikke %1.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The seal %1 names no manager of the draw: give NAME=SEAL with a manager&apos;s name.</source>
+        <translation>Seglet %1 nevner ingen manager i trekningen: oppgi NAVN=SEGL med navnet til en manager.</translation>
+    </message>
+    <message>
+        <source>The word %1 names no manager of the draw: give NAME=WORD with a manager&apos;s name.</source>
+        <translation>Ordet %1 nevner ingen manager i trekningen: oppgi NAVN=ORD med navnet til en manager.</translation>
+    </message>
+    <message>
+        <source>%1 is given two seals.</source>
+        <translation>%1 har fått to segl.</translation>
+    </message>
+    <message>
+        <source>%1 is given two words.</source>
+        <translation>%1 har fått to ord.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could mean more than one division: %2; give the name as written.</source>
+        <extracomment>%2 lists the divisions, each in quotes</extracomment>
+        <translation>«%1» kan bety mer enn én divisjon: %2; skriv navnet slik det står.</translation>
+    </message>
+    <message>
+        <source>The catalogue has no division &quot;%1&quot;%2</source>
+        <translation>Lagfilen har ingen divisjon «%1»%2</translation>
+    </message>
+    <message>
+        <source>The setup code %1 is not this draw&apos;s: the managers, their order, the clubs left out, what is drawn from or the catalogue differ.</source>
+        <translation>Oppsettskoden %1 hører ikke til denne trekningen: managerne, rekkefølgen deres, de utelatte lagene, hva det trekkes fra eller lagfilen avviker.</translation>
+    </message>
 </context>
 <context>
     <name>LeagueText</name>
@@ -1134,17 +1150,6 @@ levels, as --level takes them.</source>
     <message>
         <source>no level</source>
         <translation>uten nivå</translation>
-    </message>
-</context>
-<context>
-    <name>ManagerValues</name>
-    <message>
-        <source>--%1 %2 names no manager of the draw: give NAME=VALUE with a --manager&apos;s name</source>
-        <translation>--%1 %2 nevner ingen manager i trekningen: oppgi NAME=VALUE med et navn fra --manager</translation>
-    </message>
-    <message>
-        <source>--%1 is given twice for %2</source>
-        <translation>--%1 er oppgitt to ganger for %2</translation>
     </message>
 </context>
 <context>
@@ -2097,6 +2102,21 @@ Undo entry: a row&apos;s Keep box ticked or unticked</extracomment>
     </message>
 </context>
 <context>
+    <name>clubdraw::LeagueSourceBox</name>
+    <message>
+        <source>Where the clubs come from</source>
+        <translation>Hvor lagene hentes fra</translation>
+    </message>
+    <message>
+        <source>The nations ticked in the main window</source>
+        <translation>Landene som er krysset av i hovedvinduet</translation>
+    </message>
+    <message>
+        <source>The divisions selected in the division window</source>
+        <translation>Divisjonene som er valgt i divisjonsvinduet</translation>
+    </message>
+</context>
+<context>
     <name>clubdraw::LeftOutPanel</name>
     <message>
         <source>%1 (%2)</source>
@@ -2292,18 +2312,6 @@ Undo entry: a row&apos;s Keep box ticked or unticked</extracomment>
         <extracomment>Title of the window where several managers draw a club each</extracomment>
         <translation>Flere managere</translation>
     </message>
-    <message>
-        <source>Where the clubs come from</source>
-        <translation>Hvor lagene hentes fra</translation>
-    </message>
-    <message>
-        <source>The nations ticked in the main window</source>
-        <translation>Landene som er krysset av i hovedvinduet</translation>
-    </message>
-    <message>
-        <source>The divisions selected in the division window</source>
-        <translation>Divisjonene som er valgt i divisjonsvinduet</translation>
-    </message>
     <message numerus="yes">
         <source>%n club(s) to draw from, those left out not counted.</source>
         <translation>
@@ -2319,19 +2327,6 @@ Undo entry: a row&apos;s Keep box ticked or unticked</extracomment>
         </translation>
     </message>
     <message>
-        <source>&amp;Edit</source>
-        <extracomment>The league window&apos;s menu of undo and redo</extracomment>
-        <translation>&amp;Rediger</translation>
-    </message>
-    <message>
-        <source>&amp;Undo</source>
-        <translation>&amp;Angre</translation>
-    </message>
-    <message>
-        <source>&amp;Redo</source>
-        <translation>&amp;Gjør om</translation>
-    </message>
-    <message>
         <source>The draw stands, but is not in the history: %1</source>
         <translation>Trekningen står, men er ikke lagt i historikken: %1</translation>
     </message>
@@ -2339,14 +2334,6 @@ Undo entry: a row&apos;s Keep box ticked or unticked</extracomment>
         <source>Leave out %1</source>
         <extracomment>Undo entry: %1 is a club</extracomment>
         <translation>Utelat %1</translation>
-    </message>
-    <message>
-        <source>&amp;Undo %1</source>
-        <translation>&amp;Angre «%1»</translation>
-    </message>
-    <message>
-        <source>&amp;Redo %1</source>
-        <translation>&amp;Gjør om «%1»</translation>
     </message>
 </context>
 <context>
@@ -2467,6 +2454,30 @@ Undo entry: a row&apos;s Keep box ticked or unticked</extracomment>
     <message>
         <source>Thanks to :</source>
         <translation>Takk til:</translation>
+    </message>
+</context>
+<context>
+    <name>clubdraw::UndoMenuBar</name>
+    <message>
+        <source>&amp;Edit</source>
+        <extracomment>The league window&apos;s menu of undo and redo</extracomment>
+        <translation>&amp;Rediger</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Angre</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Gjør om</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Angre «%1»</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Gjør om «%1»</translation>
     </message>
 </context>
 </TS>

@@ -1,16 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "command.h"
 #include "exitstatus.h"
-#include "managervalues.h"
 #include "terminaloutput.h"
 
 #include "core/cataloguelookup.h"
+#include "core/cataloguereader.h"
 #include "core/clubsource.h"
-#include "core/divisionselection.h"
-#include "core/fairdraw.h"
-#include "core/leaguedraw.h"
 #include "core/leaguenight.h"
-#include "core/leaveoutlist.h"
 #include "core/namesuggestion.h"
 #include "core/nationselection.h"
 #include "core/printable.h"
@@ -37,23 +33,8 @@ std::optional<std::uint64_t> seedOf(const QString& text) {
 
 // What a draw is asked for.
 struct DrawOptions {
-    bool byNation = false;
-    NationTicks ticks{};
-    DatabaseType database = DatabaseType::Minimum;
-    QStringList divisions; // labels, as the division window lists them
-    LevelRange levels;
-    int count = 1;
-    QStringList managers; // the rows' names; none for unnamed rows
-    std::optional<std::uint64_t> seed;
-    QString words; // agreed words, which give the seed
-    // A draw by every manager's word: "NAME=WORD", "NAME=SEAL".
-    QStringList managerWords;
-    QStringList seals;
-    QString publicValue;
-    QString setup;          // the setup code posted before the words
-    bool setupOnly = false; // print the setup code, draw nothing
-    QString leaveOutFile;
-    QString replay; // a draw's code, which fixes everything above but the names
+    LeaguePlan plan;
+    bool named = false; // rows named by hand, printed with their names
     bool json = false;
 };
 
@@ -124,16 +105,18 @@ protected:
             return std::nullopt;
         };
         DrawOptions options;
+        LeaguePlan& plan = options.plan;
         options.json = p.isSet(m_json);
-        options.leaveOutFile = p.value(m_leaveOut);
-        if (p.isSet(m_leaveOut) && options.leaveOutFile.isEmpty())
+        plan.leaveOutFile = p.value(m_leaveOut);
+        if (p.isSet(m_leaveOut) && plan.leaveOutFile.isEmpty())
             return wrong(tr("--leave-out wants a file's name, not an empty one"));
-        options.managers = p.values(m_manager);
-        options.managerWords = p.values(m_word);
-        options.seals = p.values(m_seal);
-        options.publicValue = p.value(m_publicValue);
-        options.setup = p.value(m_setup);
-        options.setupOnly = p.isSet(m_setupOnly);
+        plan.managers = p.values(m_manager);
+        options.named = !plan.managers.isEmpty();
+        plan.managerWords = p.values(m_word);
+        plan.seals = p.values(m_seal);
+        plan.publicValue = p.value(m_publicValue);
+        plan.setup = p.value(m_setup);
+        plan.setupOnly = p.isSet(m_setupOnly);
         const bool byEveryWord = p.isSet(m_word) || p.isSet(m_seal);
         if (byEveryWord && (p.isSet(m_words) || p.isSet(m_seed) || p.isSet(m_replay)))
             return wrong(tr("--word and --seal give the seed; --words, --seed and --replay "
@@ -141,7 +124,7 @@ protected:
         if (!byEveryWord && (p.isSet(m_publicValue) || p.isSet(m_setup)))
             return wrong(tr("--public-value and --setup are for a draw by every manager's word: "
                             "give each manager's --word"));
-        if (options.setupOnly && (p.isSet(m_replay) || byEveryWord))
+        if (plan.setupOnly && (p.isSet(m_replay) || byEveryWord))
             return wrong(tr("--setup-only prints the setup before any word: give no --word, "
                             "--seal or --replay"));
         if (p.isSet(m_replay)) {
@@ -152,40 +135,40 @@ protected:
                     return wrong(tr("--replay cannot be combined with --%1: the code fixes it")
                                      .arg(fixed->names().constFirst()));
             }
-            options.replay = p.value(m_replay);
-            if (options.replay.trimmed().isEmpty())
+            plan.replay = p.value(m_replay);
+            if (plan.replay.trimmed().isEmpty())
                 return wrong(tr("--replay wants a code, not an empty text"));
             return options;
         }
-        options.divisions = p.values(m_division);
-        options.byNation = p.isSet(m_nation) || p.isSet(m_preset);
-        if (options.byNation && !options.divisions.isEmpty())
+        plan.divisionLabels = p.values(m_division);
+        const bool byNation = p.isSet(m_nation) || p.isSet(m_preset);
+        if (byNation && !plan.divisionLabels.isEmpty())
             return wrong(tr("--division cannot be combined with --nation or --preset"));
-        if (p.isSet(m_normal) && !options.divisions.isEmpty())
+        if (p.isSet(m_normal) && !plan.divisionLabels.isEmpty())
             return wrong(tr(
                 "--normal is for drawing by nation; --division takes every club of the division"));
-        if (!options.byNation && options.divisions.isEmpty())
+        if (!byNation && plan.divisionLabels.isEmpty())
             return wrong(
                 tr("nothing to draw from: give nations (--nation, --preset) or --division"));
         if (p.isSet(m_seed) && p.isSet(m_words))
             return wrong(tr("--seed and --words both give the seed; give one"));
+        LevelRange levels;
         if (p.isSet(m_level)) {
-            const std::optional<LevelRange> levels = levelRangeNamed(p.value(m_level));
-            if (!levels)
+            const std::optional<LevelRange> named = levelRangeNamed(p.value(m_level));
+            if (!named)
                 return wrong(tr("--level wants a level or a range of levels such as 3, 2-5, 3- "
                                 "or -2, the first not past the second, not '%1'")
                                  .arg(p.value(m_level)));
-            options.levels = *levels;
+            levels = *named;
         }
         if (p.isSet(m_words)) {
-            options.words = p.value(m_words);
-            if (normalisedWords(options.words).isEmpty())
+            plan.words = p.value(m_words);
+            if (normalisedWords(plan.words).isEmpty())
                 return wrong(tr("--words wants words, not an empty text"));
         }
-        options.database = p.isSet(m_normal) ? DatabaseType::Normal : DatabaseType::Minimum;
 
         // No catalogue holds more clubs than that.
-        const int named = static_cast<int>(options.managers.size());
+        const int named = static_cast<int>(plan.managers.size());
         const std::optional<int> count =
             wholeNumber(p, m_count, std::max(named, 1), 1, maxClubs, console);
         if (!count)
@@ -193,12 +176,13 @@ protected:
         if (*count < named)
             return wrong(
                 tr("--count %1 is fewer than the %2 managers named").arg(*count).arg(named));
-        options.count = *count;
+        plan.rowCount = *count;
         if (p.isSet(m_seed)) {
-            options.seed = seedOf(p.value(m_seed));
-            if (!options.seed)
+            plan.seed = seedOf(p.value(m_seed));
+            if (!plan.seed)
                 return wrong(tr("--seed wants a whole number, not '%1'").arg(p.value(m_seed)));
         }
+        NationTicks ticks{};
         for (const QString& name : p.values(m_preset)) {
             const auto preset = presetNamed(name);
             if (!preset)
@@ -207,7 +191,7 @@ protected:
                                       didYouMean(nearestName(name, presetNames()))));
             const NationTicks pattern = presetPattern(*preset);
             for (int n = 0; n < nationCount; ++n)
-                options.ticks[n] = options.ticks[n] || pattern[n];
+                ticks[n] = ticks[n] || pattern[n];
         }
         for (const QString& name : p.values(m_nation)) {
             const auto nation = nationNamed(name);
@@ -215,8 +199,14 @@ protected:
                 return wrong(tr("\"%1\" is not one of the sixteen nations (%2)%3")
                                  .arg(name, nationNames().join(QStringLiteral(", ")),
                                       didYouMean(suggestedNation(name))));
-            ticked(options.ticks, *nation) = true;
+            ticked(ticks, *nation) = true;
         }
+        // The divisions come from their labels, once the catalogue is read.
+        plan.source =
+            byNation ? ClubSource::fromNations(ticks, p.isSet(m_normal) ? DatabaseType::Normal
+                                                                        : DatabaseType::Minimum)
+                     : ClubSource::fromDivisions({});
+        plan.source.levels = levels;
         return options;
     }
 
@@ -225,116 +215,52 @@ protected:
         const std::optional<LoadedCatalogue> loaded = loadCatalogueOrReport(common, console);
         if (!loaded)
             return exitStatus::failure;
-        const Catalogue& catalogue = loaded->catalogue;
-        if (catalogue.clubs.empty())
+        if (loaded->catalogue.clubs.empty())
             return console.failure(
                 tr("the catalogue %1 holds no clubs").arg(shownPath(loaded->path)));
-        const CatalogueLookup lookup(catalogue);
+        const CatalogueLookup lookup(loaded->catalogue);
         LeagueNight night(lookup);
-        if (const LeagueProblem problem = night.setManagers(options.managers, options.count))
-            return console.wrongArguments(
-                tr("--manager %1: %2").arg(printable(problem.name), leagueProblemText(problem)));
-        if (!options.leaveOutFile.isEmpty()) {
-            try {
-                night.setLeaveOut(
-                    LeaveOutList::read(options.leaveOutFile, LeaveOutList::Missing::IsError));
-            } catch (const RunError& error) {
-                return console.failure(error.oneLine());
-            }
-        }
         LeagueProblem problem;
-        if (!options.replay.isEmpty()) {
-            problem = night.replay(options.replay, !options.managers.isEmpty());
-            if (problem.kind == LeagueProblem::Kind::Code ||
-                problem.kind == LeagueProblem::Kind::CodeRowCount)
-                return console.wrongArguments(
-                    tr("cannot replay %1: %2")
-                        .arg(options.replay.trimmed(), leagueProblemText(problem)));
-        } else {
-            const std::optional<ClubSource> source = sourceOrReport(options, *loaded, console);
-            if (!source)
-                return exitStatus::wrongArguments;
-            night.setSource(*source);
-            night.setWords(options.words);
-            night.setSeed(options.seed);
-            if (options.setupOnly) {
-                console.out() << night.nextSetupCode(false) << '\n';
-                return exitStatus::success;
-            }
-            if (const QString wrong = giveWords(options, night); !wrong.isEmpty())
-                return console.wrongArguments(wrong);
-            problem = night.draw();
-            if (problem.kind == LeagueProblem::Kind::MissingWord ||
-                problem.kind == LeagueProblem::Kind::SealMismatch)
-                return console.wrongArguments(leagueProblemText(problem));
+        try {
+            problem = night.follow(options.plan);
+        } catch (const RunError& error) {
+            return console.failure(error.oneLine());
         }
         if (problem)
-            return console.failure(leagueProblemText(problem));
-        printClubs(night, !options.managers.isEmpty(), options.json, console.out());
-        if (!options.managers.isEmpty())
+            return report(problem, options.plan, console);
+        if (options.plan.setupOnly) {
+            console.out() << night.nextSetupCode(false) << '\n';
+            return exitStatus::success;
+        }
+        printClubs(night, options.named, options.json, console.out());
+        if (options.named)
             recordInHistory(night, console);
         return exitStatus::success;
     }
 
 private:
-    // Each manager's word and seal onto the rows; why not, or nothing.
-    static QString giveWords(const DrawOptions& options, LeagueNight& night) {
-        if (options.managerWords.isEmpty() && options.seals.isEmpty())
-            return {};
-        const ManagerValues words =
-            valuesByManager(night.managers(), options.managerWords, QStringLiteral("word"));
-        if (!words.problem.isEmpty())
-            return words.problem;
-        const ManagerValues seals =
-            valuesByManager(night.managers(), options.seals, QStringLiteral("seal"));
-        if (!seals.problem.isEmpty())
-            return seals.problem;
-        for (int row = 0; row < night.rowCount(); ++row) {
-            night.setWord(row, words.byRow[row]);
-            if (const LeagueProblem problem = night.setSeal(row, seals.byRow[row]))
-                return leagueProblemText(problem);
+    // A mistake in the arguments, or a draw the catalogue cannot give.
+    static int report(const LeagueProblem& problem, const LeaguePlan& plan,
+                      const Console& console) {
+        using Kind = LeagueProblem::Kind;
+        switch (problem.kind) {
+        case Kind::TooFewClubs:
+        case Kind::FewerThanTwo:
+        case Kind::NoNationTicked:
+        case Kind::EveryRowKept:
+            return console.failure(leagueProblemText(problem));
+        case Kind::NameInvisible:
+        case Kind::NameHasControls:
+        case Kind::NameTaken:
+            return console.wrongArguments(
+                tr("--manager %1: %2").arg(printable(problem.name), leagueProblemText(problem)));
+        case Kind::Code:
+        case Kind::CodeRowCount:
+            return console.wrongArguments(
+                tr("cannot replay %1: %2").arg(plan.replay.trimmed(), leagueProblemText(problem)));
+        default:
+            return console.wrongArguments(leagueProblemText(problem));
         }
-        night.setPublicValue(options.publicValue);
-        if (!options.setup.isEmpty() &&
-            fair::readSetupCode(options.setup) != fair::readSetupCode(night.nextSetupCode(false)))
-            return tr("the setup code %1 is not this draw's: the managers, their order, the clubs "
-                      "left out, what is drawn from or the catalogue differ")
-                .arg(options.setup.trimmed());
-        return {};
-    }
-
-    static std::optional<ClubSource> sourceOrReport(const DrawOptions& options,
-                                                    const LoadedCatalogue& loaded,
-                                                    const Console& console) {
-        if (options.byNation) {
-            ClubSource source = ClubSource::fromNations(options.ticks, options.database);
-            source.levels = options.levels;
-            return source;
-        }
-        const DivisionList list = collectDivisions(loaded.catalogue);
-        std::vector<DivisionKey> keys;
-        for (const QString& label : options.divisions) {
-            const LabelledDivisions found = divisionsLabelled(list, label);
-            if (!found.unclear.isEmpty()) {
-                //: %3 lists the divisions, each in quotes
-                console.wrongArguments(
-                    tr("\"%1\" could mean more than one division in %2: %3; give the name as "
-                       "written")
-                        .arg(label, shownPath(loaded.path),
-                             u'"' + found.unclear.join(QStringLiteral("\", \"")) + u'"'));
-                return std::nullopt;
-            }
-            if (found.keys.empty()) {
-                console.wrongArguments(tr("no division \"%1\" in %2%3")
-                                           .arg(label, shownPath(loaded.path),
-                                                didYouMean(nearestName(label, list.labels()))));
-                return std::nullopt;
-            }
-            keys.insert(keys.end(), found.keys.begin(), found.keys.end());
-        }
-        ClubSource source = ClubSource::fromDivisions(std::move(keys));
-        source.levels = options.levels;
-        return source;
     }
 
     const QCommandLineOption m_nation{QStringLiteral("nation"), QString(), QStringLiteral("NAME")};

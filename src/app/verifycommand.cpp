@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "command.h"
 #include "exitstatus.h"
-#include "managervalues.h"
 
 #include "core/cataloguelookup.h"
 #include "core/fairdraw.h"
 #include "core/leaguenight.h"
 #include "core/leaveoutlist.h"
+#include "core/managervalues.h"
 #include "core/nationselection.h"
 #include "core/printable.h"
 #include "core/runerror.h"
@@ -89,13 +89,11 @@ protected:
         LeagueNight night(lookup);
         if (const LeagueProblem problem = night.setManagers(options.managers, 0))
             return console.wrongArguments(leagueProblemText(problem));
-        const ManagerValues words =
-            valuesByManager(night.managers(), options.words, QStringLiteral("word"));
-        const ManagerValues seals =
-            valuesByManager(night.managers(), options.seals, QStringLiteral("seal"));
+        const ManagerValues words = valuesByManager(night.managers(), options.words);
+        const ManagerValues seals = valuesByManager(night.managers(), options.seals, true);
         for (const ManagerValues* values : {&words, &seals}) {
-            if (!values->problem.isEmpty())
-                return console.wrongArguments(values->problem);
+            if (values->problem)
+                return console.wrongArguments(leagueProblemText(values->problem));
         }
         const fair::Verdict verdict =
             fair::verify(lookup, leaveOut, options.setup, options.code, night.managers(),

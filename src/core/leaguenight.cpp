@@ -2,8 +2,11 @@
 #include "leaguenight.h"
 
 #include "candidatepool.h"
+#include "divisionselection.h"
 #include "drawnclubs.h"
 #include "leaguedraw.h"
+#include "managervalues.h"
+#include "namesuggestion.h"
 #include "nationselection.h"
 #include "seedwords.h"
 
@@ -29,6 +32,29 @@ QString defaultName(int number) {
     return LeagueNight::tr("Manager %1").arg(number);
 }
 
+// The divisions `labels` name, added to `keys`; why not, or nothing.
+LeagueProblem addLabelled(const Catalogue& catalogue, const QStringList& labels,
+                          std::vector<DivisionKey>& keys) {
+    if (labels.isEmpty())
+        return {};
+    const DivisionList list = collectDivisions(catalogue);
+    for (const QString& label : labels) {
+        const LabelledDivisions found = divisionsLabelled(list, label);
+        if (!found.unclear.isEmpty()) {
+            LeagueProblem problem(LeagueProblem::Kind::DivisionUnclear, label);
+            problem.candidates = found.unclear;
+            return problem;
+        }
+        if (found.keys.empty()) {
+            LeagueProblem problem(LeagueProblem::Kind::NoSuchDivision, label);
+            problem.candidates << nearestName(label, list.labels());
+            return problem;
+        }
+        keys.insert(keys.end(), found.keys.begin(), found.keys.end());
+    }
+    return {};
+}
+
 } // namespace
 
 QString LeagueText::clubLine(const QString& manager, const QString& club,
@@ -47,6 +73,13 @@ QString LeagueText::roundLine(int round) {
 QString LeagueText::codeLine(const QString& code) {
     //: Last line of a copied or printed result
     return tr("Code: %1").arg(code);
+}
+
+LeagueProblem LeagueProblem::shortOf(Kind kind, int available, int rows) {
+    LeagueProblem problem(kind);
+    problem.available = available;
+    problem.rows = rows;
+    return problem;
 }
 
 QString leagueProblemText(const LeagueProblem& problem) {
@@ -99,6 +132,29 @@ QString leagueProblemText(const LeagueProblem& problem) {
         //: %1 is the number of managers named
         return LeagueNight::tr("The code is for %n manager(s), not %1.", "", problem.rows)
             .arg(problem.named);
+    case Kind::NoSuchManager:
+        return problem.aboutSeal
+                   ? LeagueNight::tr("The seal %1 names no manager of the draw: give NAME=SEAL "
+                                     "with a manager's name.")
+                         .arg(problem.name)
+                   : LeagueNight::tr("The word %1 names no manager of the draw: give NAME=WORD "
+                                     "with a manager's name.")
+                         .arg(problem.name);
+    case Kind::GivenTwice:
+        return problem.aboutSeal ? LeagueNight::tr("%1 is given two seals.").arg(problem.name)
+                                 : LeagueNight::tr("%1 is given two words.").arg(problem.name);
+    case Kind::DivisionUnclear:
+        //: %2 lists the divisions, each in quotes
+        return LeagueNight::tr("\"%1\" could mean more than one division: %2; give the name as "
+                               "written.")
+            .arg(problem.name, u'"' + problem.candidates.join(QStringLiteral("\", \"")) + u'"');
+    case Kind::NoSuchDivision:
+        return LeagueNight::tr("The catalogue has no division \"%1\"%2")
+            .arg(problem.name, didYouMean(problem.candidates.value(0)));
+    case Kind::SetupDiffers:
+        return LeagueNight::tr("The setup code %1 is not this draw's: the managers, their order, "
+                               "the clubs left out, what is drawn from or the catalogue differ.")
+            .arg(problem.name);
     }
     return {};
 }
@@ -255,6 +311,25 @@ LeagueProblem LeagueNight::sourceProblem() const {
     if (m_source.kind == ClubSource::Kind::Divisions && m_source.divisions.empty())
         return LeagueProblem(LeagueProblem::Kind::NoDivisionSelected);
     return {};
+}
+
+bool LeagueNight::anyKept() const {
+    return std::any_of(m_rows.begin(), m_rows.end(),
+                       [](const LeagueRow& row) { return row.kept && row.club; });
+}
+
+bool LeagueNight::anyDrawn() const {
+    return std::any_of(m_rows.begin(), m_rows.end(),
+                       [](const LeagueRow& row) { return row.club.has_value(); });
+}
+
+CandidatePool LeagueNight::revealPool() const {
+    const CandidatePool all = m_source.pool(m_lookup.catalogue());
+    CandidatePool pool;
+    for (const Club& club : all.entries())
+        if (!m_leaveOut.contains(club))
+            pool.add(club);
+    return pool;
 }
 
 int LeagueNight::clubsToDrawFrom() const {
@@ -440,6 +515,48 @@ LeagueProblem LeagueNight::replay(const QString& code, bool exactRows) {
     m_rows.resize(static_cast<std::size_t>(rows));
     m_source = replayed.request.source;
     takeOutcome(replayed.request, replayed.outcome);
+    return {};
+}
+
+LeagueProblem LeagueNight::follow(const LeaguePlan& plan) {
+    if (LeagueProblem problem = setManagers(plan.managers, plan.rowCount))
+        return problem;
+    setLeaveOut(plan.leaveOutFile.isEmpty()
+                    ? LeaveOutList()
+                    : LeaveOutList::read(plan.leaveOutFile, LeaveOutList::Missing::IsError));
+    // Rows named by hand must be the code's rows.
+    if (!plan.replay.isEmpty())
+        return replay(plan.replay, !plan.managers.isEmpty());
+    ClubSource source = plan.source;
+    if (LeagueProblem problem =
+            addLabelled(m_lookup.catalogue(), plan.divisionLabels, source.divisions))
+        return problem;
+    m_source = std::move(source);
+    m_words = plan.words;
+    m_seed = plan.seed;
+    m_publicValue = plan.publicValue;
+    if (plan.setupOnly)
+        return {};
+    if (LeagueProblem problem = giveWords(plan.managerWords, plan.seals))
+        return problem;
+    if (!plan.setup.isEmpty() &&
+        fair::readSetupCode(plan.setup) != fair::readSetupCode(nextSetupCode(false)))
+        return LeagueProblem(LeagueProblem::Kind::SetupDiffers, plan.setup.trimmed());
+    return draw();
+}
+
+LeagueProblem LeagueNight::giveWords(const QStringList& words, const QStringList& seals) {
+    const ManagerValues wordsByRow = valuesByManager(managers(), words);
+    if (wordsByRow.problem)
+        return wordsByRow.problem;
+    const ManagerValues sealsByRow = valuesByManager(managers(), seals, true);
+    if (sealsByRow.problem)
+        return sealsByRow.problem;
+    for (int row = 0; row < rowCount(); ++row) {
+        setWord(row, wordsByRow.byRow[row]);
+        if (LeagueProblem problem = setSeal(row, sealsByRow.byRow[row]))
+            return problem;
+    }
     return {};
 }
 

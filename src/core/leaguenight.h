@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "candidatepool.h"
 #include "cataloguelookup.h"
 #include "club.h"
 #include "clubsource.h"
 #include "drawcode.h"
 #include "fairdraw.h"
 #include "leaguecode.h"
+#include "leagueproblem.h"
 #include "leaveoutlist.h"
 
 #include <QCoreApplication>
@@ -33,48 +35,6 @@ struct LeagueRow {
     QString usedSeal;
 
     bool operator==(const LeagueRow&) const = default;
-};
-
-// Why a league night refused a change or a draw. Carries what its text needs.
-struct LeagueProblem {
-    enum class Kind {
-        None,
-        NameInvisible,      // nothing in the name can be seen
-        NameHasControls,    // control characters, which a terminal or a chat would act on
-        NameTaken,          // another row has the name
-        TooFewRows,         // a league has at least minimumRows
-        NothingToKeep,      // the row has no club, or one left out
-        NoNationTicked,     // drawing from nations, none ticked
-        NoDivisionSelected, // drawing from divisions, none selected
-        EveryRowKept,       // nothing left to draw
-        TooFewClubs,        // fewer clubs than rows to draw
-        FewerThanTwo,       // a draw needs minimumDrawSize clubs to choose from
-        Code,               // a code that cannot be replayed
-        CodeRowCount,       // the code is for another number of rows than those named
-        MissingWord,        // a row to draw without its manager's word
-        SealMismatch,       // a word that is not its seal's
-        SealMistyped,       // a seal that is no seal of ours
-    };
-
-    Kind kind = Kind::None;
-    QString name;              // the names, MissingWord and the seals: the manager
-    int available = 0;         // TooFewClubs, FewerThanTwo
-    int rows = 0;              // TooFewClubs, CodeRowCount: the rows to draw or the code's
-    int named = 0;             // CodeRowCount
-    std::optional<int> normal; // TooFewClubs: the clubs the Normal database would give
-    CodeProblem code = CodeProblem::None;
-
-    LeagueProblem() = default;
-    explicit LeagueProblem(Kind kind, QString name = {}) : kind(kind), name(std::move(name)) {}
-    static LeagueProblem shortOf(Kind kind, int available, int rows) {
-        LeagueProblem problem(kind);
-        problem.available = available;
-        problem.rows = rows;
-        return problem;
-    }
-
-    explicit operator bool() const { return kind != Kind::None; }
-    bool operator==(const LeagueProblem&) const = default;
 };
 
 // What a result shows of how its draw was made: the words, seals and setup
@@ -108,6 +68,25 @@ public:
     static QString codeLine(const QString& code);
     // The lines under a result's clubs, the code last.
     static QStringList proofLines(const DrawProof& proof);
+};
+
+// A draw as the command line asks for it, each part as it was given;
+// LeagueNight::follow() checks it whole against the catalogue.
+struct LeaguePlan {
+    QStringList managers;       // the named rows
+    int rowCount = 1;           // the rows past the named ones take default names
+    QString leaveOutFile;       // none when empty
+    QString replay;             // a draw's code, which fixes everything below
+    ClubSource source;          // by division, its divisions are those labelled
+    QStringList divisionLabels; // as the division window lists them
+    QString words;              // agreed words, which give the seed
+    std::optional<std::uint64_t> seed;
+    // A draw by every manager's word: "NAME=WORD", "NAME=SEAL".
+    QStringList managerWords;
+    QStringList seals;
+    QString publicValue;
+    QString setup;          // the setup code posted before the words
+    bool setupOnly = false; // the setup is all that is wanted: draw nothing
 };
 
 // The text of a problem, for the window and the command line alike.
@@ -174,6 +153,13 @@ public:
     // A club left out is never kept: rows that kept one are kept no more.
     void setLeaveOut(LeaveOutList list);
 
+    // Whether a row keeps its club, so that Draw again is the next round.
+    bool anyKept() const;
+    // Whether a row holds a club of the latest draw.
+    bool anyDrawn() const;
+    // The clubs a reveal flickers through: the source's, none left out.
+    CandidatePool revealPool() const;
+
     // NoNationTicked or NoDivisionSelected, or none.
     LeagueProblem sourceProblem() const;
     // The clubs a draw chooses from, those left out not counted.
@@ -187,6 +173,12 @@ public:
     // losing the last ones. `exactRows` refuses a code for another number of
     // rows instead (the command line, whose rows are named by hand).
     LeagueProblem replay(const QString& code, bool exactRows = false);
+    // Replaces the rows, the source, the words and the clubs left out with
+    // those of `plan`, then draws or replays as it asks (nothing for a setup
+    // alone). Throws a RunError when the list of clubs left out cannot be read.
+    LeagueProblem follow(const LeaguePlan& plan);
+    // Each manager's word and seal, given as "NAME=VALUE", onto the rows.
+    LeagueProblem giveWords(const QStringList& words, const QStringList& seals);
 
     // How the latest draw got its seed, its round and its setup code (for
     // a draw by every word).

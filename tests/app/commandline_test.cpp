@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
         UsageRow{{"draw", "--replay", "1ABCD", "--count", "2"}, "--count"},
         UsageRow{{"draw", "--replay", "1ABCD-EFGHJ"}, "1ABCD-EFGHJ"},
         UsageRow{{"draw", "--nation", "Netherlands"}, "did you mean \"Holland\"?"},
-        UsageRow{{"draw", "--division", "Wales Leage"}, "no division \"Wales Leage\" in "},
+        UsageRow{{"draw", "--division", "Wales Leage"}, "\"Wales Leage\""},
         UsageRow{{"draw", "--division", "Wales Leage"}, "did you mean \"Wales League\"?"},
         UsageRow{{"draw", "--count", "2"}, "nothing to draw from"},
         UsageRow{{"check", "--max-findings", "-1"}, "'-1'"},

@@ -187,6 +187,74 @@ TEST(LeagueNight, aDrawThatCannotBeMadeSaysWhy) {
     }
 }
 
+// A plan from the command line is checked against the catalogue before
+// anything is drawn; what it names wrongly comes back as its problem.
+TEST(LeagueNight, aPlanNamesWhatItGetsWrong) {
+    LeaguePlan base;
+    base.managers = QStringList{QStringLiteral("Ann"), QStringLiteral("Bob")};
+    base.rowCount = 2;
+    base.source = england();
+    LeaguePlan other = base;
+    other.managers = QStringList{QStringLiteral("Bob"), QStringLiteral("Ann")};
+    LeagueNight reordered(lookup());
+    ASSERT_FALSE(reordered.setManagers(other.managers, 2));
+    reordered.setSource(other.source);
+    const QString otherSetup = reordered.nextSetupCode(false);
+
+    struct Row {
+        const char* name;
+        std::function<void(LeaguePlan&)> change;
+        Kind problem;
+        bool aboutSeal;
+    };
+    const auto everyWord = [](LeaguePlan& plan) {
+        plan.managerWords = QStringList{QStringLiteral("Ann=red"), QStringLiteral("Bob=blue")};
+    };
+    const std::vector<Row> rows{
+        {"a division by its label",
+         [](LeaguePlan& plan) {
+             plan.source = ClubSource::fromDivisions({});
+             plan.divisionLabels = QStringList{QStringLiteral("England First")};
+         },
+         Kind::None, false},
+        {"a division that is not there",
+         [](LeaguePlan& plan) {
+             plan.source = ClubSource::fromDivisions({});
+             plan.divisionLabels = QStringList{QStringLiteral("England Third")};
+         },
+         Kind::NoSuchDivision, false},
+        {"a word for nobody",
+         [&](LeaguePlan& plan) {
+             everyWord(plan);
+             plan.managerWords << QStringLiteral("Cid=green");
+         },
+         Kind::NoSuchManager, false},
+        {"two seals for one row",
+         [&](LeaguePlan& plan) {
+             everyWord(plan);
+             plan.seals = QStringList{QStringLiteral("Ann=x"), QStringLiteral("Ann=y")};
+         },
+         Kind::GivenTwice, true},
+        {"the setup of another draw",
+         [&](LeaguePlan& plan) {
+             everyWord(plan);
+             plan.setup = otherSetup;
+         },
+         Kind::SetupDiffers, false},
+        {"every manager's word", [&](LeaguePlan& plan) { everyWord(plan); }, Kind::None, false},
+    };
+    for (const Row& row : rows) {
+        LeaguePlan plan = base;
+        row.change(plan);
+        LeagueNight n(lookup());
+        const LeagueProblem problem = n.follow(plan);
+        EXPECT_EQ(problem.kind, row.problem) << row.name;
+        EXPECT_EQ(problem.aboutSeal, row.aboutSeal) << row.name;
+        EXPECT_EQ(n.code().isEmpty(), row.problem != Kind::None) << row.name;
+        EXPECT_EQ(n.managers(), base.managers) << row.name;
+    }
+}
+
 // Kept rows keep their clubs; a club left out is never kept, however it
 // was left out; every row kept draws nothing.
 TEST(LeagueNight, keptRowsAndClubsLeftOutAgree) {
@@ -205,6 +273,7 @@ TEST(LeagueNight, keptRowsAndClubsLeftOutAgree) {
     EXPECT_FALSE(n.rows()[1].kept);
     EXPECT_EQ(n.setKept(1, true).kind, Kind::NothingToKeep);
     EXPECT_EQ(n.clubsToDrawFrom(), 5);
+    EXPECT_EQ(n.revealPool().count(), 5);
 
     ASSERT_FALSE(n.setKept(0, true));
     ASSERT_FALSE(n.setKept(2, true));
