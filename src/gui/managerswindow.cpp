@@ -8,28 +8,20 @@
 #include "leaguereveal.h"
 #include "leaguerowsmodel.h"
 #include "leaguerowspanel.h"
+#include "leaguesourcebox.h"
 #include "leftoutpanel.h"
-#include "levelrangebox.h"
-#include "pushbutton.h"
 #include "sealdialog.h"
+#include "undomenubar.h"
 #include "widgethelpers.h"
 
 #include "core/leaguehistory.h"
 #include "core/runerror.h"
 #include "core/settings.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDateTime>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMenuBar>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QScopedValueRollback>
 #include <QShortcut>
 #include <QTableView>
@@ -38,18 +30,6 @@
 #include <QVBoxLayout>
 
 namespace clubdraw {
-
-namespace {
-
-QLabel* makeNote(QWidget* parent, const QString& objectName) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(objectName);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    return label;
-}
-
-} // namespace
 
 ManagersWindow::ManagersWindow(const Catalogue& catalogue, RandomSource& random, SteadyClock clock,
                                Sources sources, const QString& leaveOutPath, QString historyPath,
@@ -69,13 +49,15 @@ ManagersWindow::ManagersWindow(const Catalogue& catalogue, RandomSource& random,
     m_leftOut->hide();
     m_rows = new LeagueRowsPanel(m_model, m_undo, this);
     m_fair = new FairDrawBox(m_night, this);
+    m_source = new LeagueSourceBox(this);
+    m_draw = new LeagueDrawBox(this);
+    m_menu = new UndoMenuBar(m_undo, this);
     auto* layout = new QVBoxLayout(this);
-    layout->setMenuBar(buildMenu());
+    layout->setMenuBar(m_menu);
     layout->addWidget(m_leftOut->notice());
     layout->addWidget(m_rows, 1);
-    layout->addWidget(buildSource());
+    layout->addWidget(m_source);
     layout->addWidget(m_fair);
-    m_draw = new LeagueDrawBox(this);
     layout->addWidget(m_draw);
     layout->addWidget(m_leftOut, 1);
     m_night.setLeaveOut(m_leftOut->list());
@@ -103,31 +85,6 @@ bool ManagersWindow::isRevealing() const {
     return m_reveal->isRunning();
 }
 
-QMenuBar* ManagersWindow::buildMenu() {
-    auto* bar = new QMenuBar(this);
-    //: The league window's menu of undo and redo
-    QMenu* edit = bar->addMenu(tr("&Edit"));
-    m_undoAction = edit->addAction(tr("&Undo"), this, [this] {
-        if (!isRevealing())
-            m_undo->undo();
-    });
-    m_undoAction->setObjectName(QStringLiteral("undoAction"));
-    m_undoAction->setShortcut(QKeySequence::Undo);
-    m_redoAction = edit->addAction(tr("&Redo"), this, [this] {
-        if (!isRevealing())
-            m_undo->redo();
-    });
-    m_redoAction->setObjectName(QStringLiteral("redoAction"));
-    // The platform's own, and both that people type elsewhere.
-    QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
-    for (const QKeySequence& keys :
-         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)})
-        if (!redoKeys.contains(keys))
-            redoKeys << keys;
-    m_redoAction->setShortcuts(redoKeys);
-    return bar;
-}
-
 void ManagersWindow::wire() {
     // Only while a reveal runs: otherwise Esc is the name editor's.
     m_skipShortcut = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -141,6 +98,8 @@ void ManagersWindow::wire() {
     connect(m_draw, &LeagueDrawBox::copyCodeWanted, this,
             [this] { QApplication::clipboard()->setText(m_night.code()); });
     connect(m_reveal, &LeagueReveal::finished, this, &ManagersWindow::finishReveal);
+    connect(m_source, &LeagueSourceBox::changed, this, &ManagersWindow::refreshPool);
+    connect(m_source, &LeagueSourceBox::changed, this, &ManagersWindow::keepLeague);
     connect(this, &SecondaryWindow::closed, m_reveal, &LeagueReveal::stop);
     // Where it was and who played, for the next evening.
     connect(this, &SecondaryWindow::closed, this, &ManagersWindow::keepLeague);
@@ -152,7 +111,7 @@ void ManagersWindow::wire() {
     connect(m_rows, &LeagueRowsPanel::leaveOutWanted, this, &ManagersWindow::leaveOutRowClub);
     connect(m_rows->showLeftOutButton(), &QPushButton::toggled, m_leftOut, &QWidget::setVisible);
     connect(m_rows, &LeagueRowsPanel::nextWordWanted, this, [this] {
-        const int row = m_fair->nextWordRow(again());
+        const int row = m_fair->nextWordRow(m_night.anyKept());
         if (row >= 0 && !isRevealing())
             m_rows->editWord(row);
     });
@@ -170,40 +129,15 @@ void ManagersWindow::wire() {
     connect(m_model, &QAbstractItemModel::rowsMoved, this, rowsChanged);
     connect(m_model, &QAbstractItemModel::dataChanged, this, &ManagersWindow::refreshSetup);
     connect(m_model, &LeagueRowsModel::wordsChanged, this, &ManagersWindow::refreshSetup);
-    connect(m_undo, &QUndoStack::canUndoChanged, this, &ManagersWindow::updateButtons);
-    connect(m_undo, &QUndoStack::canRedoChanged, this, &ManagersWindow::updateButtons);
     connect(m_fair, &FairDrawBox::publicValueChanged, this,
             [this](const QString& value) { m_night.setPublicValue(value); });
     connect(m_fair, &FairDrawBox::sealWanted, this, [this] {
         const int row = std::max(m_rows->currentRow(), 0);
-        auto* dialog = new SealDialog(m_night.nextSetupCode(again()),
+        auto* dialog = new SealDialog(m_night.nextSetupCode(m_night.anyKept()),
                                       m_night.rows()[static_cast<std::size_t>(row)].manager, this);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         dialog->open();
     });
-}
-
-QWidget* ManagersWindow::buildSource() {
-    auto* box = new QGroupBox(tr("Where the clubs come from"), this);
-    box->setObjectName(QStringLiteral("sourceGroup"));
-    auto* layout = new QVBoxLayout(box);
-    m_nationsButton = new QRadioButton(tr("The nations ticked in the main window"), box);
-    m_nationsButton->setObjectName(QStringLiteral("nationsSourceButton"));
-    auto* divisionsButton =
-        new QRadioButton(tr("The divisions selected in the division window"), box);
-    divisionsButton->setObjectName(QStringLiteral("divisionsSourceButton"));
-    m_nationsButton->setChecked(true);
-    m_levels = new LevelRangeBox(box);
-    m_poolLabel = makeNote(box, QStringLiteral("poolLabel"));
-    layout->addWidget(m_nationsButton);
-    layout->addWidget(divisionsButton);
-    layout->addWidget(m_levels);
-    layout->addWidget(m_poolLabel);
-    connect(m_nationsButton, &QRadioButton::toggled, this, &ManagersWindow::refreshPool);
-    connect(m_levels, &LevelRangeBox::rangeChanged, this, &ManagersWindow::refreshPool);
-    connect(m_levels, &LevelRangeBox::rangeChanged, this, &ManagersWindow::keepLeague);
-    connect(m_nationsButton, &QRadioButton::toggled, this, &ManagersWindow::keepLeague);
-    return box;
 }
 
 void ManagersWindow::refreshPool() {
@@ -221,15 +155,16 @@ void ManagersWindow::countPool() {
     if (!isRevealing())
         m_night.setSource(currentSource());
     const LeagueProblem problem = m_night.sourceProblem();
-    m_poolLabel->setText(problem ? leagueProblemText(problem)
-                                 : tr("%n club(s) to draw from, those left out not counted.", "",
-                                      m_night.clubsToDrawFrom()));
+    m_source->setCount(problem ? leagueProblemText(problem)
+                               : tr("%n club(s) to draw from, those left out not counted.", "",
+                                    m_night.clubsToDrawFrom()));
     refreshSetup();
 }
 
 ClubSource ManagersWindow::currentSource() const {
-    ClubSource source = m_nationsButton->isChecked() ? m_sources.nations() : m_sources.divisions();
-    source.levels = m_levels->range();
+    ClubSource source =
+        m_source->kind() == ClubSource::Kind::Nations ? m_sources.nations() : m_sources.divisions();
+    source.levels = m_source->levels();
     return source;
 }
 
@@ -279,11 +214,6 @@ void ManagersWindow::showDraw() {
     // The code would tell every club before it lands.
     m_draw->setCode({});
     m_draw->setProof({});
-    const CandidatePool all = m_night.source().pool(m_lookup.catalogue());
-    CandidatePool pool;
-    for (const Club& club : all.entries())
-        if (!m_night.leaveOut().contains(club))
-            pool.add(club);
     const int row = m_rows->currentRow();
     m_model->reload();
     // The highlight stays where it was, so its row can be kept or left out.
@@ -294,7 +224,7 @@ void ManagersWindow::showDraw() {
     } catch (const RunError& error) {
         say(tr("The draw stands, but is not in the history: %1").arg(error.oneLine()));
     }
-    m_reveal->start(std::move(pool), m_night.drawnRows());
+    m_reveal->start(m_night.revealPool(), m_night.drawnRows());
     updateButtons();
 }
 
@@ -307,9 +237,8 @@ void ManagersWindow::restoreLeague() {
     // Names kept by an older copy may break a rule since: then the defaults.
     if (managers.size() >= LeagueNight::minimumRows && !m_night.setManagers(managers, 0))
         m_model->reload();
-    if (m_settings->get<Setting::LeagueSource>() == ClubSource::Kind::Divisions)
-        findChild<QRadioButton*>(QStringLiteral("divisionsSourceButton"))->setChecked(true);
-    m_levels->setRange(
+    m_source->setKind(m_settings->get<Setting::LeagueSource>());
+    m_source->setLevels(
         {m_settings->get<Setting::LeagueLevelFrom>(), m_settings->get<Setting::LeagueLevelTo>()});
     m_keptPlace = restoreGeometry(m_settings->get<Setting::LeagueWindowGeometry>());
 }
@@ -319,24 +248,18 @@ void ManagersWindow::keepLeague() {
         return;
     try {
         m_settings->set<Setting::LeagueManagers>(m_night.managers());
-        m_settings->set<Setting::LeagueSource>(
-            m_nationsButton->isChecked() ? ClubSource::Kind::Nations : ClubSource::Kind::Divisions);
-        m_settings->set<Setting::LeagueLevelFrom>(m_levels->range().from);
-        m_settings->set<Setting::LeagueLevelTo>(m_levels->range().to);
+        m_settings->set<Setting::LeagueSource>(m_source->kind());
+        m_settings->set<Setting::LeagueLevelFrom>(m_source->levels().from);
+        m_settings->set<Setting::LeagueLevelTo>(m_source->levels().to);
         m_settings->set<Setting::LeagueWindowGeometry>(saveGeometry());
     } catch (const RunError& error) {
         say(error.oneLine());
     }
 }
 
-bool ManagersWindow::again() const {
-    return std::any_of(m_night.rows().begin(), m_night.rows().end(),
-                       [](const LeagueRow& row) { return row.kept && row.club; });
-}
-
 void ManagersWindow::refreshSetup() {
     if (!isRevealing())
-        m_fair->refresh(again());
+        m_fair->refresh(m_night.anyKept());
 }
 
 void ManagersWindow::finishReveal() {
@@ -379,15 +302,9 @@ void ManagersWindow::updateButtons() {
     const bool idle = !isRevealing();
     const bool landed = idle && !m_night.code().isEmpty();
     m_rows->setState(!idle, m_leftOut->canChange());
-    m_draw->setState(!idle,
-                     std::any_of(m_night.rows().begin(), m_night.rows().end(),
-                                 [](const LeagueRow& r) { return r.club.has_value(); }),
-                     landed);
+    m_draw->setState(!idle, m_night.anyDrawn(), landed);
     m_skipShortcut->setEnabled(!idle);
-    m_undoAction->setEnabled(idle && m_undo->canUndo());
-    m_redoAction->setEnabled(idle && m_undo->canRedo());
-    m_undoAction->setText(m_undo->canUndo() ? tr("&Undo %1").arg(m_undo->undoText()) : tr("&Undo"));
-    m_redoAction->setText(m_undo->canRedo() ? tr("&Redo %1").arg(m_undo->redoText()) : tr("&Redo"));
+    m_menu->setBusy(!idle);
 }
 
 void ManagersWindow::say(const QString& message) {

@@ -13,26 +13,21 @@
 
 #include <functional>
 
-class QAction;
-class QLabel;
-class QLineEdit;
-class QMenuBar;
-class QPushButton;
-class QRadioButton;
 class QShortcut;
 class QUndoStack;
 
 namespace clubdraw {
 
 class FairDrawBox;
-class Settings;
 class HistoryWindow;
 class LeagueDrawBox;
 class LeagueReveal;
 class LeagueRowsModel;
 class LeagueRowsPanel;
+class LeagueSourceBox;
 class LeftOutPanel;
-class LevelRangeBox;
+class Settings;
+class UndoMenuBar;
 
 // League night: several managers each draw a different club, from the
 // nations of the main window or the divisions of the division window. The
@@ -68,8 +63,6 @@ Q_SIGNALS:
     void revealFinished();
 
 private:
-    QMenuBar* buildMenu();
-    QWidget* buildSource();
     void wire();
     void countPool();
     ClubSource currentSource() const;
@@ -82,8 +75,6 @@ private:
     void leftOutChanged();
     void updateButtons();
     void say(const QString& message);
-    // Whether the next draw is the next round: rows are kept.
-    bool again() const;
     void refreshSetup();
     void restoreLeague();
     void keepLeague();
@@ -106,11 +97,8 @@ private:
     LeftOutPanel* m_leftOut = nullptr;
     FairDrawBox* m_fair = nullptr;
     LeagueDrawBox* m_draw = nullptr;
-    QAction* m_undoAction = nullptr;
-    QAction* m_redoAction = nullptr;
-    QRadioButton* m_nationsButton = nullptr;
-    LevelRangeBox* m_levels = nullptr;
-    QLabel* m_poolLabel = nullptr;
+    LeagueSourceBox* m_source = nullptr;
+    UndoMenuBar* m_menu = nullptr;
     QShortcut* m_skipShortcut = nullptr;
 };
 
