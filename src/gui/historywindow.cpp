@@ -2,7 +2,6 @@
 #include "historywindow.h"
 
 #include "historymodel.h"
-#include "pushbutton.h"
 #include "widgethelpers.h"
 
 #include "core/leaguehistory.h"
@@ -15,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QShortcut>
 #include <QSortFilterProxyModel>
 #include <QTableView>
@@ -44,15 +44,6 @@ protected:
 private:
     QString m_search;
 };
-
-QPushButton* makeButton(QWidget* parent, const QString& objectName, const QString& caption,
-                        const QString& description) {
-    auto* button = new PushButton(caption, parent);
-    button->setObjectName(objectName);
-    button->setAutoDefault(false);
-    button->setAccessibleDescription(description);
-    return button;
-}
 
 } // namespace
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "leaguedrawbox.h"
 
-#include "pushbutton.h"
+#include "widgethelpers.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -14,15 +14,6 @@ namespace clubdraw {
 namespace {
 
 // Enter presses it, as in the other windows.
-QPushButton* makeButton(QWidget* parent, const QString& objectName, const QString& caption,
-                        const QString& description = {}) {
-    auto* button = new PushButton(caption, parent);
-    button->setObjectName(objectName);
-    button->setAutoDefault(false);
-    button->setAccessibleDescription(description);
-    return button;
-}
-
 // A label that names the control after it, for the eye and for a screen reader.
 QLabel* makeBuddy(QWidget* parent, const QString& caption, QWidget* control) {
     auto* label = new QLabel(caption, parent);

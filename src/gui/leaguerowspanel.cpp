@@ -4,7 +4,7 @@
 #include "functioncommand.h"
 #include "leaguerowsmodel.h"
 #include "maskedworddelegate.h"
-#include "pushbutton.h"
+#include "widgethelpers.h"
 
 #include <QGridLayout>
 #include <QHeaderView>
@@ -18,15 +18,6 @@ namespace clubdraw {
 namespace {
 
 // Enter presses it, as in the other windows.
-QPushButton* makeButton(QWidget* parent, const QString& objectName, const QString& caption,
-                        const QString& description) {
-    auto* button = new PushButton(caption, parent);
-    button->setObjectName(objectName);
-    button->setAutoDefault(false);
-    button->setAccessibleDescription(description);
-    return button;
-}
-
 } // namespace
 
 LeagueRowsPanel::LeagueRowsPanel(LeagueRowsModel* model, QUndoStack* undo, QWidget* parent)

@@ -93,6 +93,15 @@ QPushButton* makeButton(QWidget* parent, const QString& objectName, const QStrin
     return button;
 }
 
+QPushButton* makeButton(QWidget* parent, const QString& objectName, const QString& caption,
+                        const QString& description) {
+    auto* button = new PushButton(caption, parent);
+    button->setObjectName(objectName);
+    button->setAutoDefault(false);
+    button->setAccessibleDescription(description);
+    return button;
+}
+
 void widenForTranslation(QAbstractButton* button, const QString& english) {
     const int needed = button->sizeHint().width();
     if (button->text() != english && needed > button->width())

@@ -47,6 +47,9 @@ QLabel* makeLabel(QWidget* parent, const QString& objectName, const QString& cap
 // A push button that is never the window's default, placed in twips.
 QPushButton* makeButton(QWidget* parent, const QString& objectName, const QString& caption,
                         int left, int top, int width, int height);
+// The same for a window with a layout, told to screen readers by `description`.
+QPushButton* makeButton(QWidget* parent, const QString& objectName, const QString& caption,
+                        const QString& description = {});
 
 // A translated caption may widen its button as far as the caption needs, in
 // that language alone; with the English caption the button keeps the
