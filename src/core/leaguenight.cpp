@@ -373,6 +373,16 @@ QString LeagueNight::nextSetupCode(bool again) const {
     return fair::setupCode(nextSetup(again));
 }
 
+int LeagueNight::nextWordRow(bool again) const {
+    const KeptRows kept = keptRows(again);
+    for (int i = 0; i < rowCount(); ++i) {
+        if (!kept.contains(i) &&
+            normalisedWords(m_rows[static_cast<std::size_t>(i)].word).isEmpty())
+            return i;
+    }
+    return -1;
+}
+
 void LeagueNight::setWord(int row, const QString& word) {
     if (row >= 0 && row < rowCount())
         m_rows[static_cast<std::size_t>(row)].word = word;

@@ -148,6 +148,9 @@ public:
     fair::DrawSetup nextSetup(bool again) const;
     QString nextSetupCode(bool again) const;
     void setSeed(std::optional<std::uint64_t> seed) { m_seed = seed; }
+    // The first row the next draw still needs a word for, or -1; a word of
+    // blanks is none, as the draw reads it.
+    int nextWordRow(bool again) const;
 
     const LeaveOutList& leaveOut() const { return m_leaveOut; }
     // A club left out is never kept: rows that kept one are kept no more.

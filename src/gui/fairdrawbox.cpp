@@ -66,19 +66,9 @@ QString FairDrawBox::publicValue() const {
     return m_publicEdit->text();
 }
 
-int FairDrawBox::nextWordRow(bool again) const {
-    const std::vector<LeagueRow>& rows = m_night.rows();
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const bool kept = again && rows[i].kept && rows[i].club;
-        if (!kept && rows[i].word.isEmpty())
-            return static_cast<int>(i);
-    }
-    return -1;
-}
-
 void FairDrawBox::refresh(bool again) {
     m_setupEdit->setText(m_night.nextSetupCode(again));
-    const int next = nextWordRow(again);
+    const int next = m_night.nextWordRow(again);
     QString turn;
     if (!m_night.byEveryWord(again))
         turn = tr("For a draw nobody can steer, each manager types a word in their row (F3 opens "

@@ -21,8 +21,6 @@ public:
     // Shows the setup of the next draw (Draw again when `again`) and whose
     // word it still waits for.
     void refresh(bool again);
-    // The first row to draw without a word, or -1.
-    int nextWordRow(bool again) const;
 
 Q_SIGNALS:
     void publicValueChanged(const QString& value);

@@ -111,7 +111,7 @@ void ManagersWindow::wire() {
     connect(m_rows, &LeagueRowsPanel::leaveOutWanted, this, &ManagersWindow::leaveOutRowClub);
     connect(m_rows->showLeftOutButton(), &QPushButton::toggled, m_leftOut, &QWidget::setVisible);
     connect(m_rows, &LeagueRowsPanel::nextWordWanted, this, [this] {
-        const int row = m_fair->nextWordRow(m_night.anyKept());
+        const int row = m_night.nextWordRow(m_night.anyKept());
         if (row >= 0 && !isRevealing())
             m_rows->editWord(row);
     });

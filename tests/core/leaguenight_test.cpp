@@ -353,3 +353,22 @@ TEST(LeagueNight, wordsGiveTheSeed) {
 }
 
 } // namespace
+
+// Whose turn the window says is the row the draw would find without a word;
+// a kept row needs none.
+TEST(LeagueNight, theNextWordIsTheOneTheDrawMisses) {
+    LeagueNight n = night(3);
+    n.setWord(0, QStringLiteral("rain"));
+    n.setWord(1, QStringLiteral(" \t "));
+    EXPECT_EQ(n.nextWordRow(false), 1);
+    const LeagueProblem missing = n.draw();
+    EXPECT_EQ(missing.kind, Kind::MissingWord);
+    EXPECT_EQ(missing.name, n.rows()[1].manager);
+
+    n.setWord(1, QStringLiteral("blue"));
+    n.setWord(2, QStringLiteral("42"));
+    EXPECT_EQ(n.nextWordRow(false), -1);
+    ASSERT_FALSE(n.draw());
+    ASSERT_FALSE(n.setKept(0, true));
+    EXPECT_EQ(n.nextWordRow(true), 1); // words are spent; the kept row needs none
+}
