@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds any bytes to the catalogue reader and, after every load, to the
 // draws built on the catalogue; aborts when an invariant breaks.
+#include "fuzzsupport.h"
+
 #include "core/catalogue.h"
 #include "core/cataloguereader.h"
 #include "core/divisionselection.h"
@@ -16,24 +18,10 @@
 #include <cstdlib>
 #include <optional>
 
-namespace clubdraw {
-
-size_t qHash(const Club& r, size_t seed = 0) noexcept {
-    return qHashMulti(seed, r.nation, r.division, r.divisionSuffix, r.databaseFlag, r.name);
-}
-
-} // namespace clubdraw
-
 using namespace clubdraw;
+using fuzzing::check;
 
 namespace {
-
-void check(bool holds, const char* invariant) {
-    if (holds)
-        return;
-    std::fprintf(stderr, "broken: %s\n", invariant);
-    std::abort();
-}
 
 bool isProgramError(int number) {
     switch (number) {

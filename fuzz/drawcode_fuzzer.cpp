@@ -6,6 +6,8 @@
 // the CRC (bit 5 set: version bits 6-7 instead of 1; bits 2-4: bits
 // dropped from the end). Bit 1 picks the list left out: none, or a few
 // clubs of the catalogue and one it lacks.
+#include "fuzzsupport.h"
+
 #include "core/cataloguelocation.h"
 #include "core/checkedbase32.h"
 #include "core/leaguecode.h"
@@ -16,24 +18,10 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace clubdraw {
-
-size_t qHash(const Club& r, size_t seed = 0) noexcept {
-    return qHashMulti(seed, r.nation, r.division, r.divisionSuffix, r.databaseFlag, r.name);
-}
-
-} // namespace clubdraw
-
 using namespace clubdraw;
+using fuzzing::check;
 
 namespace {
-
-void check(bool holds, const char* invariant) {
-    if (holds)
-        return;
-    std::fprintf(stderr, "broken: %s\n", invariant);
-    std::abort();
-}
 
 const Catalogue& shipped() {
     static const Catalogue catalogue = loadCatalogue(QStringLiteral(CLUBDRAW_SHIPPED_CATALOGUE));

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds any bytes to the reader of the list of clubs left out; aborts when
 // an invariant breaks.
+#include "fuzzsupport.h"
+
 #include "core/leaveoutlist.h"
 #include "core/runerror.h"
 
@@ -12,15 +14,9 @@
 #include <optional>
 
 using namespace clubdraw;
+using fuzzing::check;
 
 namespace {
-
-void check(bool holds, const char* invariant) {
-    if (holds)
-        return;
-    std::fprintf(stderr, "broken: %s\n", invariant);
-    std::abort();
-}
 
 const QString source = QStringLiteral("/fuzz/left-out.txt");
 
