@@ -121,6 +121,28 @@ QByteArray generatedCatalogue(int count, const QString& nation, int divisions) {
     return bytes;
 }
 
+const Catalogue& twoNations() {
+    static const Catalogue catalogue =
+        Catalogue::parse(QByteArrayView(generatedCatalogue(12, QStringLiteral("England"), 3) +
+                                        generatedCatalogue(6, QStringLiteral("Norway"), 2)));
+    return catalogue;
+}
+
+const CatalogueLookup& twoNationsLookup() {
+    static const CatalogueLookup lookup(twoNations());
+    return lookup;
+}
+
+const Club& twoNationsClub(int index) {
+    return twoNations().clubs[static_cast<std::size_t>(index)];
+}
+
+ClubSource englandSource(DatabaseType type) {
+    NationTicks ticks{};
+    ticked(ticks, Nation::England) = true;
+    return ClubSource::fromNations(ticks, type);
+}
+
 void installTestLanguage() {
     installTranslations(
         QLocale(QString::fromLocal8Bit(qgetenv("CLUBDRAW_TEST_LANGUAGE"))).uiLanguages());

@@ -5,6 +5,8 @@
 
 #include "core/candidatepool.h"
 #include "core/catalogue.h"
+#include "core/cataloguelookup.h"
+#include "core/clubsource.h"
 #include "core/randomsource.h"
 #include "core/revealschedule.h"
 #include "core/runerror.h"
@@ -96,6 +98,15 @@ private:
     QByteArray m_oldDirs;
     bool m_ownsSystemFolder = true; // Windows: ours to empty afterwards
 };
+
+// Twelve English clubs in three divisions and six Norwegian ones in two,
+// every other one of the Normal database alone; made once.
+const Catalogue& twoNations();
+const CatalogueLookup& twoNationsLookup();
+const Club& twoNationsClub(int index);
+
+// Every English club of the database `type`.
+ClubSource englandSource(DatabaseType type = DatabaseType::Normal);
 
 // `count` clubs, "Club n", spread over `divisions` divisions of `nation`.
 QByteArray generatedCatalogue(int count, const QString& nation = QStringLiteral("England"),

@@ -16,32 +16,11 @@ using namespace clubdraw::fair;
 
 namespace {
 
-const Catalogue& twoNations() {
-    static const Catalogue catalogue =
-        Catalogue::parse(QByteArrayView(generatedCatalogue(12, QStringLiteral("England"), 3) +
-                                        generatedCatalogue(6, QStringLiteral("Norway"), 2)));
-    return catalogue;
-}
-
-const CatalogueLookup& lookup() {
-    static const CatalogueLookup lookup(twoNations());
-    return lookup;
-}
-
-const Club& club(int index) {
-    return twoNations().clubs[static_cast<std::size_t>(index)];
-}
-
-ClubSource england(DatabaseType type = DatabaseType::Normal) {
-    NationTicks ticks{};
-    ticked(ticks, Nation::England) = true;
-    return ClubSource::fromNations(ticks, type);
-}
-
 DrawSetup baseSetup() {
     LeaveOutList leaveOut;
-    leaveOut.add(club(2));
-    return makeSetup(lookup(), england(), {"Ann", "Bo", "Cem"}, {{1, club(4)}}, leaveOut, 2);
+    leaveOut.add(twoNationsClub(2));
+    return makeSetup(twoNationsLookup(), englandSource(), {"Ann", "Bo", "Cem"},
+                     {{1, twoNationsClub(4)}}, leaveOut, 2);
 }
 
 const QStringList baseWords{"apple", QString(), "pear"};
@@ -60,7 +39,7 @@ TEST(FairDraw, theSeedFollowsEveryFieldAndEveryWord) {
         {"database",
          [] {
              DrawSetup s = baseSetup();
-             s.source = england(DatabaseType::Minimum);
+             s.source = englandSource(DatabaseType::Minimum);
              return seedOf(s, baseWords, {});
          }},
         {"divisions instead",
@@ -84,13 +63,13 @@ TEST(FairDraw, theSeedFollowsEveryFieldAndEveryWord) {
         {"the kept row",
          [] {
              DrawSetup s = baseSetup();
-             s.kept = {{0, club(4)}};
+             s.kept = {{0, twoNationsClub(4)}};
              return seedOf(s, baseWords, {});
          }},
         {"the kept club",
          [] {
              DrawSetup s = baseSetup();
-             s.kept = {{1, club(5)}};
+             s.kept = {{1, twoNationsClub(5)}};
              return seedOf(s, baseWords, {});
          }},
         {"a club left out",
@@ -159,9 +138,9 @@ TEST(FairDraw, aSealRefusesEveryOtherWordAndManager) {
 // A fair draw as four managers make it, round 1 then round 2; verify holds
 // for what the result says and fails, naming the check, for every change.
 TEST(FairDraw, verifyHoldsOnlyForTheDrawAsMade) {
-    LeagueNight night(lookup());
+    LeagueNight night(twoNationsLookup());
     night.setManagers({"Ann", "Bo", "Cem", "Dag"}, 4);
-    night.setSource(england());
+    night.setSource(englandSource());
     const QString setup = night.nextSetupCode(false);
     const QByteArray bits = *readSetupCode(setup);
     const QStringList words{"rain", "Tuesday", makeSecretWord(), "42"};
@@ -179,7 +158,7 @@ TEST(FairDraw, verifyHoldsOnlyForTheDrawAsMade) {
     const LeaveOutList none;
     const auto check = [&](const QString& s, const QString& c, const QStringList& m,
                            const QStringList& w, const QStringList& seal, const QString& p) {
-        return verify(lookup(), none, s, c, m, w, seal, p);
+        return verify(twoNationsLookup(), none, s, c, m, w, seal, p);
     };
     const Verdict holds = check(setup, code, names, words, seals, night.publicValue());
     ASSERT_EQ(holds.kind, Verdict::Kind::Holds);
@@ -245,8 +224,8 @@ TEST(FairDraw, verifyHoldsOnlyForTheDrawAsMade) {
               Kind::SetupDiffers);
 
     // A plain draw proves nothing, and verify says so.
-    LeagueNight plain(lookup());
-    plain.setSource(england());
+    LeagueNight plain(twoNationsLookup());
+    plain.setSource(englandSource());
     ASSERT_FALSE(plain.draw());
     EXPECT_EQ(check(setup, plain.code(), plain.managers(), {}, {}, {}).kind, Kind::NotFair);
 }
@@ -254,9 +233,9 @@ TEST(FairDraw, verifyHoldsOnlyForTheDrawAsMade) {
 // A word that does not match its seal is refused before anything is
 // drawn, naming the manager.
 TEST(FairDraw, aDrawRefusesAWordThatIsNotItsSeals) {
-    LeagueNight night(lookup());
+    LeagueNight night(twoNationsLookup());
     night.setManagers({"Ann", "Bo"}, 2);
-    night.setSource(england());
+    night.setSource(englandSource());
     const QByteArray bits = *readSetupCode(night.nextSetupCode(false));
     const QString word = makeSecretWord();
     ASSERT_FALSE(night.setSeal(1, sealOf(bits, QStringLiteral("Bo"), word)));

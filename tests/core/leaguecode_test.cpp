@@ -12,18 +12,6 @@ using namespace clubdraw::testing;
 
 namespace {
 
-const Catalogue& twoNations() {
-    static const Catalogue catalogue =
-        Catalogue::parse(QByteArrayView(generatedCatalogue(12, QStringLiteral("England"), 3) +
-                                        generatedCatalogue(6, QStringLiteral("Norway"), 2)));
-    return catalogue;
-}
-
-const CatalogueLookup& twoNationsLookup() {
-    static const CatalogueLookup lookup(twoNations());
-    return lookup;
-}
-
 const Catalogue& shipped() {
     static const Catalogue catalogue = loadCatalogue(QStringLiteral(CLUBDRAW_SHIPPED_CATALOGUE));
     return catalogue;
@@ -32,16 +20,6 @@ const Catalogue& shipped() {
 const CatalogueLookup& shippedLookup() {
     static const CatalogueLookup lookup(shipped());
     return lookup;
-}
-
-ClubSource england(DatabaseType type = DatabaseType::Normal) {
-    NationTicks ticks{};
-    ticked(ticks, Nation::England) = true;
-    return ClubSource::fromNations(ticks, type);
-}
-
-const Club& club(int index) {
-    return twoNations().clubs[static_cast<std::size_t>(index)];
 }
 
 QStringList namesOf(const std::vector<Club>& clubs) {
@@ -55,11 +33,11 @@ QStringList namesOf(const std::vector<Club>& clubs) {
 TEST(LeagueCode, fixedSeedGivesKnownClubsAndCode) {
     LeagueRequest request;
     request.seed = 42;
-    request.source = england();
+    request.source = englandSource();
     request.rowCount = 4;
-    request.kept = {{1, club(5)}};
+    request.kept = {{1, twoNationsClub(5)}};
     LeaveOutList leaveOut;
-    leaveOut.add(club(0));
+    leaveOut.add(twoNationsClub(0));
     const LeagueOutcome outcome = runLeagueDraw(request, twoNationsLookup(), leaveOut);
     EXPECT_EQ(namesOf(outcome.result.clubs), QStringList({"Team 9", "Team 6", "Team 8", "Team 4"}));
     EXPECT_EQ(outcome.code, "22HRF-JGR40-10000-00000-002M6-22BZC-ZEY4G");
@@ -94,8 +72,8 @@ TEST(LeagueCode, codesHandedOutReplayAsBefore) {
 // A code made by hand from one the shipped catalogue's draw gives: England's
 // Minimum database, three rows, the first keeping the pool's first club.
 QString handMade(const std::function<void(DrawCode&)>& change, const LeaveOutList& leaveOut = {}) {
-    const CandidatePool pool = england(DatabaseType::Minimum).pool(shipped());
-    const LeagueRequest request{7, england(DatabaseType::Minimum), 3, {{0, pool.at(0)}}};
+    const CandidatePool pool = englandSource(DatabaseType::Minimum).pool(shipped());
+    const LeagueRequest request{7, englandSource(DatabaseType::Minimum), 3, {{0, pool.at(0)}}};
     DrawCode code = makeDrawCode(request, shippedLookup(), leaveOut);
     change(code);
     return code.encode();
@@ -113,7 +91,7 @@ int recordOf(const char* name) {
 // the program never makes is mistyped, and nothing reads past the clubs.
 TEST(LeagueCode, aHostileCodeIsRefusedWhole) {
     const int firstEnglish =
-        shippedLookup().recordOf(england(DatabaseType::Minimum).pool(shipped()).at(0));
+        shippedLookup().recordOf(englandSource(DatabaseType::Minimum).pool(shipped()).at(0));
     LeaveOutList firstLeftOut;
     firstLeftOut.add(shipped().clubs[static_cast<std::size_t>(firstEnglish)]);
     const auto keep = [](std::vector<DrawCode::KeptRow> kept) {
@@ -207,7 +185,7 @@ TEST(LeagueCode, aHostileCodeIsRefusedWhole) {
 // club of the catalogue changes no draw and no code.
 TEST(LeagueCode, aCodeReplaysTheDrawOrSaysWhatDiffers) {
     const std::vector<std::pair<const char*, LeagueRequest>> requests{
-        {"nations", {7, england(DatabaseType::Minimum), 3, {{2, club(5)}}}},
+        {"nations", {7, englandSource(DatabaseType::Minimum), 3, {{2, twoNationsClub(5)}}}},
         {"divisions",
          {~0ULL,
           ClubSource::fromDivisions({{"Norway", "Division 2"}, {"England", "Division 1"}}),
@@ -215,11 +193,11 @@ TEST(LeagueCode, aCodeReplaysTheDrawOrSaysWhatDiffers) {
           {}}},
     };
     LeaveOutList leaveOut;
-    leaveOut.add(club(2));
+    leaveOut.add(twoNationsClub(2));
     LeaveOutList otherLine = leaveOut;
     otherLine.add(ClubIdentity{"Wales", "Nowhere"});
     LeaveOutList otherClub = leaveOut;
-    otherClub.add(club(3));
+    otherClub.add(twoNationsClub(3));
     const Catalogue otherCatalogue =
         Catalogue::parse(QByteArrayView(generatedCatalogue(12, "England", 3)));
     const CatalogueLookup otherLookup(otherCatalogue);
@@ -243,18 +221,20 @@ TEST(LeagueCode, aCodeReplaysTheDrawOrSaysWhatDiffers) {
 TEST(LeagueCode, aDrawNoCodeCarriesGetsNone) {
     NationTicks none{};
     LeaveOutList leftOut;
-    leftOut.add(club(4));
+    leftOut.add(twoNationsClub(4));
     const struct {
         const char* name;
         LeagueRequest request;
         bool coded;
     } rows[] = {
-        {"a row drawn", {3, england(), 2, {{0, club(4)}}}, true},
+        {"a row drawn", {3, englandSource(), 2, {{0, twoNationsClub(4)}}}, true},
         {"every row kept",
-         {3, ClubSource::fromNations(none, DatabaseType::Normal), 1, {{0, club(1)}}},
+         {3, ClubSource::fromNations(none, DatabaseType::Normal), 1, {{0, twoNationsClub(1)}}},
          false},
-        {"a kept club outside the pool", {3, england(), 2, {{0, club(14)}}}, false},
-        {"one club on two kept rows", {3, england(), 3, {{0, club(4)}, {2, club(4)}}}, false},
+        {"a kept club outside the pool", {3, englandSource(), 2, {{0, twoNationsClub(14)}}}, false},
+        {"one club on two kept rows",
+         {3, englandSource(), 3, {{0, twoNationsClub(4)}, {2, twoNationsClub(4)}}},
+         false},
     };
     for (const auto& row : rows) {
         const LeagueOutcome outcome = runLeagueDraw(row.request, twoNationsLookup(), {});

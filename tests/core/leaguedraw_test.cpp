@@ -12,23 +12,6 @@ using namespace clubdraw::testing;
 
 namespace {
 
-const Catalogue& twoNations() {
-    static const Catalogue catalogue =
-        Catalogue::parse(QByteArrayView(generatedCatalogue(12, QStringLiteral("England"), 3) +
-                                        generatedCatalogue(6, QStringLiteral("Norway"), 2)));
-    return catalogue;
-}
-
-ClubSource england(DatabaseType type = DatabaseType::Normal) {
-    NationTicks ticks{};
-    ticked(ticks, Nation::England) = true;
-    return ClubSource::fromNations(ticks, type);
-}
-
-const Club& club(int index) {
-    return twoNations().clubs[static_cast<std::size_t>(index)];
-}
-
 struct RuleRow {
     const char* name;
     int rows;
@@ -41,15 +24,15 @@ struct RuleRow {
 TEST(LeagueDraw, honoursKeptRowsAndClubsLeftOut) {
     const std::vector<RuleRow> rows{
         {"all drawn", 12, {}, {}},
-        {"kept rows", 5, {{0, club(3)}, {4, club(7)}}, {}},
+        {"kept rows", 5, {{0, twoNationsClub(3)}, {4, twoNationsClub(7)}}, {}},
         {"left out", 6, {}, {0, 1, 2, 3, 4, 5}},
-        {"both, pool just enough", 4, {{2, club(11)}}, {0, 1, 2, 3, 4, 5, 6, 7}},
+        {"both, pool just enough", 4, {{2, twoNationsClub(11)}}, {0, 1, 2, 3, 4, 5, 6, 7}},
     };
-    const CandidatePool pool = england().pool(twoNations());
+    const CandidatePool pool = englandSource().pool(twoNations());
     for (const RuleRow& row : rows) {
         LeaveOutList leaveOut;
         for (const int i : row.leftOut)
-            leaveOut.add(club(i));
+            leaveOut.add(twoNationsClub(i));
         for (std::uint64_t seed = 0; seed < 50; ++seed) {
             SeededRandomSource random(seed);
             const LeagueResult result = drawLeague(pool, row.rows, row.kept, leaveOut, random);
@@ -72,13 +55,13 @@ TEST(LeagueDraw, honoursKeptRowsAndClubsLeftOut) {
 
 // Too few clubs: both numbers, and nothing drawn.
 TEST(LeagueDraw, aShortfallGivesBothNumbersAndNoClubs) {
-    const CandidatePool pool = england().pool(twoNations());
+    const CandidatePool pool = englandSource().pool(twoNations());
     LeaveOutList leaveOut;
     for (int i = 0; i < 10; ++i)
-        leaveOut.add(club(i));
+        leaveOut.add(twoNationsClub(i));
     EXPECT_EQ(clubsLeftIn(pool, leaveOut), 2);
     SeededRandomSource random(1);
-    const LeagueResult result = drawLeague(pool, 4, {{0, club(10)}}, leaveOut, random);
+    const LeagueResult result = drawLeague(pool, 4, {{0, twoNationsClub(10)}}, leaveOut, random);
     EXPECT_FALSE(result.drawn());
     EXPECT_TRUE(result.clubs.empty());
     EXPECT_EQ(result.outlook.available, 1); // club 10 is kept, so club 11 is left

@@ -33,17 +33,11 @@ const CatalogueLookup& lookup() {
     return lookup;
 }
 
-ClubSource england(DatabaseType type = DatabaseType::Minimum) {
-    NationTicks ticks{};
-    ticked(ticks, Nation::England) = true;
-    return ClubSource::fromNations(ticks, type);
-}
-
 LeagueNight night(int rows = 2) {
     LeagueNight n(lookup(), [] { return std::uint64_t{5}; });
     while (n.rowCount() < rows)
         n.addRow();
-    n.setSource(england());
+    n.setSource(englandSource(DatabaseType::Minimum));
     return n;
 }
 
@@ -169,7 +163,7 @@ TEST(LeagueNight, aDrawThatCannotBeMadeSaysWhy) {
          Kind::TooFewClubs, 6, 8},
         {"more rows than clubs, Normal chosen",
          [](LeagueNight& n) {
-             n.setSource(england(DatabaseType::Normal));
+             n.setSource(englandSource());
              for (int i = 0; i < 7; ++i)
                  n.addRow();
          },
@@ -193,7 +187,7 @@ TEST(LeagueNight, aPlanNamesWhatItGetsWrong) {
     LeaguePlan base;
     base.managers = QStringList{QStringLiteral("Ann"), QStringLiteral("Bob")};
     base.rowCount = 2;
-    base.source = england();
+    base.source = englandSource(DatabaseType::Minimum);
     LeaguePlan other = base;
     other.managers = QStringList{QStringLiteral("Bob"), QStringLiteral("Ann")};
     LeagueNight reordered(lookup());
@@ -339,7 +333,7 @@ TEST(LeagueNight, wordsGiveTheSeed) {
     LeagueNight a = night(3);
     LeagueNight b(lookup(), [] { return std::uint64_t{99}; });
     b.addRow();
-    b.setSource(england());
+    b.setSource(englandSource(DatabaseType::Minimum));
     for (LeagueNight* n : {&a, &b})
         n->setWords(QStringLiteral("Round 1, 10 December"));
     ASSERT_FALSE(a.draw());
